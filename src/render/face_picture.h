@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+
+#include "model/colour.h"
+#include "render/face.h"
+
+namespace brontel {
+
+// The background picture of a face that holds picture bytes. Decodes them once through the
+// face's cache; bytes that give no picture (or a picture without pixels) are dropped from
+// the style, so this paint shows the background colour and later paints are those of a face
+// without a picture. Otherwise as drawPictureLayer.
+void paintFacePicture(Face& face, QImage& client, const QRect& interior, const QRect& clip,
+                      QRegion& uncovered, Colour background);
+
+}  // namespace brontel
