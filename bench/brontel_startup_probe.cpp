@@ -4,7 +4,7 @@
 
 #include "quit_when_shown.h"
 #include "ui/application_shell.h"
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 int main(int, char** argv) {
     int toolkitArgc = 1;

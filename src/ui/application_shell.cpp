@@ -1,9 +1,9 @@
 #include "ui/application_shell.h"
 
-#include "ui/dialog_wiring.h"
-#include "ui/main_window.h"
-#include "ui/platform.h"
-#include "ui/settings_handlers.h"
+#include "ui/handlers/dialog_wiring.h"
+#include "ui/window/main_window.h"
+#include "ui/platform/platform.h"
+#include "ui/handlers/settings_handlers.h"
 
 namespace brontel {
 

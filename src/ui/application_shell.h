@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "model/shared_settings.h"
-#include "ui/chooser_dialogs.h"
+#include "ui/dialogs/chooser_dialogs.h"
 
 namespace brontel {
 

@@ -13,10 +13,10 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/colour_picker.h"
-#include "ui/combo_box.h"
-#include "ui/edit_box.h"
-#include "ui/vertical_tab_control.h"
+#include "ui/widgets/colour_picker.h"
+#include "ui/widgets/combo_box.h"
+#include "ui/widgets/edit_box.h"
+#include "ui/widgets/vertical_tab_control.h"
 
 namespace brontel::test {
 namespace {

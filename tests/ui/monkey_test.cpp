@@ -13,10 +13,10 @@
 
 #include "heap_in_use.h"
 #include "model/shared_settings.h"
-#include "ui/chooser_dialogs.h"
-#include "ui/dialog_wiring.h"
-#include "ui/main_window.h"
-#include "ui/settings_handlers.h"
+#include "ui/dialogs/chooser_dialogs.h"
+#include "ui/handlers/dialog_wiring.h"
+#include "ui/window/main_window.h"
+#include "ui/handlers/settings_handlers.h"
 
 namespace brontel {
 namespace {

@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "model/shared_settings.h"
-#include "ui/chooser_dialogs.h"
-#include "ui/colour_picker.h"
-#include "ui/combo_box.h"
-#include "ui/edit_box.h"
-#include "ui/face_widget.h"
-#include "ui/font_chooser.h"
-#include "ui/main_window.h"
-#include "ui/picture_file_chooser.h"
-#include "ui/settings_handlers.h"
-#include "ui/vertical_tab_control.h"
+#include "ui/dialogs/chooser_dialogs.h"
+#include "ui/widgets/colour_picker.h"
+#include "ui/widgets/combo_box.h"
+#include "ui/widgets/edit_box.h"
+#include "ui/widgets/face_widget.h"
+#include "ui/dialogs/font_chooser.h"
+#include "ui/window/main_window.h"
+#include "ui/dialogs/picture_file_chooser.h"
+#include "ui/handlers/settings_handlers.h"
+#include "ui/widgets/vertical_tab_control.h"
 
 namespace brontel::test {
 
