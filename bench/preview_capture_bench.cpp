@@ -7,10 +7,10 @@
 #include "model/shared_settings.h"
 #include "render/desktop_theme.h"
 #include "render/face_painter.h"
-#include "ui/window/face_board.h"
-#include "ui/widgets/face_widget.h"
-#include "ui/window/main_window.h"
 #include "ui/handlers/preview_command.h"
+#include "ui/widgets/face_widget.h"
+#include "ui/window/face_board.h"
+#include "ui/window/main_window.h"
 
 // What "预览导出" does between its click and its dialog: the four 270 x 220 cells captured
 // and encoded, beside rendering the four faces alone and encoding four ready images, measured

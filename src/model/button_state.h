@@ -12,7 +12,9 @@ enum class ButtonState { Normal, Hot, Pressed, Disabled };
 inline constexpr std::array<ButtonState, 4> kButtonStates{
     ButtonState::Normal, ButtonState::Hot, ButtonState::Pressed, ButtonState::Disabled};
 
-constexpr std::size_t indexOf(ButtonState state) { return static_cast<std::size_t>(state); }
+constexpr std::size_t indexOf(ButtonState state) {
+    return static_cast<std::size_t>(state);
+}
 
 template <typename T>
 using PerState = std::array<T, 4>;

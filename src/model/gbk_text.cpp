@@ -48,9 +48,12 @@ private:
 std::size_t utf8SequenceLength(std::string_view s) {
     const auto lead = static_cast<unsigned char>(s.front());
     std::size_t length = 1;
-    if (lead >= 0xF0) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC0) length = 2;
+    if (lead >= 0xF0)
+        length = 4;
+    else if (lead >= 0xE0)
+        length = 3;
+    else if (lead >= 0xC0)
+        length = 2;
     // A malformed sequence is skipped one byte at a time.
     for (std::size_t i = 1; i < length; ++i) {
         if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 1;
@@ -74,13 +77,17 @@ const Converter& gbkToUtf8() {
 
 }  // namespace
 
-std::string toGbk(std::string_view utf8) { return utf8ToGbk().run(utf8, "?", utf8SequenceLength); }
+std::string toGbk(std::string_view utf8) {
+    return utf8ToGbk().run(utf8, "?", utf8SequenceLength);
+}
 
 std::string fromGbk(std::string_view gbk) {
     return gbkToUtf8().run(gbk, "\xEF\xBF\xBD", gbkSequenceLength);
 }
 
-std::size_t gbkByteLength(std::string_view utf8) { return toGbk(utf8).size(); }
+std::size_t gbkByteLength(std::string_view utf8) {
+    return toGbk(utf8).size();
+}
 
 std::string truncateToGbkBytes(std::string_view utf8, std::size_t limit) {
     std::size_t used = 0;

@@ -52,6 +52,8 @@ FaceStyle plainLabelStyle(std::string caption) {
     return labelStyle(std::move(caption), border::None);
 }
 
-FaceStyle selectionFrameStyle() { return labelStyle({}, border::SingleLine); }
+FaceStyle selectionFrameStyle() {
+    return labelStyle({}, border::SingleLine);
+}
 
 }  // namespace brontel

@@ -1,10 +1,11 @@
 #include "model/text_conversion.h"
 
+#include <locale.h>
+
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <locale.h>
 
 #include "model/gbk_text.h"
 
@@ -15,7 +16,9 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view skipBlanks(std::string_view s) {
     while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
@@ -86,7 +89,9 @@ std::int32_t textToInteger(std::string_view utf8) {
     return static_cast<std::int32_t>(value);
 }
 
-std::string numberToText(std::int64_t value) { return std::to_string(value); }
+std::string numberToText(std::int64_t value) {
+    return std::to_string(value);
+}
 
 std::int32_t truncateToPixels(double value) {
     if (std::isnan(value)) return 0;

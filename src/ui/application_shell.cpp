@@ -1,9 +1,9 @@
 #include "ui/application_shell.h"
 
 #include "ui/handlers/dialog_wiring.h"
-#include "ui/window/main_window.h"
-#include "ui/platform/platform.h"
 #include "ui/handlers/settings_handlers.h"
+#include "ui/platform/platform.h"
+#include "ui/window/main_window.h"
 
 namespace brontel {
 

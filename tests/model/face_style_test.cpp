@@ -67,9 +67,10 @@ TEST(FaceStyle, EverySettingOfThePictureIsANewRevision) {
 }
 
 TEST(InitialStyles, FacesDifferOnlyInCaptionAndBackColour) {
-    const std::pair<const char*, Colour> looks[] = {
-        {"正常按钮文字", 0xFFA8FF}, {"点燃按钮文字", 0xFFD2A2},
-        {"按下按钮文字", 0x9BFF9B}, {"禁止按钮文字", 0x97FFFF}};
+    const std::pair<const char*, Colour> looks[] = {{"正常按钮文字", 0xFFA8FF},
+                                                    {"点燃按钮文字", 0xFFD2A2},
+                                                    {"按下按钮文字", 0x9BFF9B},
+                                                    {"禁止按钮文字", 0x97FFFF}};
     for (ButtonState state : kButtonStates) {
         const FaceStyle style = initialFaceStyle(state);
         const auto& [caption, back] = looks[indexOf(state)];

@@ -30,7 +30,7 @@ TEST(FontSpecToSystemFont, RoundsHeightsAndFallsBackOnBadNames) {
         int dpi;
         int height;
     };
-    const Case cases[] = {{9, 96, -12}, {10, 96, -13}, {0, 96, 0}, {-4, 96, 0},
+    const Case cases[] = {{9, 96, -12}, {10, 96, -13}, {0, 96, 0},   {-4, 96, 0},
                           {1, 96, -1},  {3, 96, -4},   {12, 72, -12}};
     for (const auto& c : cases) {
         FontSpec spec;

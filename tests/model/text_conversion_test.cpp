@@ -16,20 +16,40 @@ struct NumberCase {
 
 TEST(TextToNumber, ReadsTheLeadingNumberAndStopsAtTheFirstOtherCharacter) {
     const NumberCase cases[] = {
-        {"", 0},          {"12abc", 12},     {" 7", 7},          {"\t\r\n\v\f7", 7},
-        {"1e3", 1000},    {"1d3", 1000},     {"1D3", 1000},      {"1E-2", 0.01},
-        {".5", 0.5},      {"0x10", 0},       {"-3.5", -3.5},     {"+4", 4},
-        {"219.9", 219.9}, {"220.5", 220.5},  {"1e", 1},          {"1e+", 1},
-        {".", 0},         {"-", 0},          {"abc", 0},         {"12 34", 12},
-        {"１２", 12},     {"\xE3\x80\x80" "7", 7},  // ideographic space, then 7
-        {"－５", -5},     {"３．５", 3.5},   {"1,5", 1},
+        {"", 0},
+        {"12abc", 12},
+        {" 7", 7},
+        {"\t\r\n\v\f7", 7},
+        {"1e3", 1000},
+        {"1d3", 1000},
+        {"1D3", 1000},
+        {"1E-2", 0.01},
+        {".5", 0.5},
+        {"0x10", 0},
+        {"-3.5", -3.5},
+        {"+4", 4},
+        {"219.9", 219.9},
+        {"220.5", 220.5},
+        {"1e", 1},
+        {"1e+", 1},
+        {".", 0},
+        {"-", 0},
+        {"abc", 0},
+        {"12 34", 12},
+        {"１２", 12},
+        {"\xE3\x80\x80"
+         "7",
+         7},  // ideographic space, then 7
+        {"－５", -5},
+        {"３．５", 3.5},
+        {"1,5", 1},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(textToNumber(c.text), c.number) << c.text;
 }
 
 TEST(TextToInteger, ReadsSignAndDigitsOnly) {
     const std::pair<const char*, int> cases[] = {
-        {"12.9", 12}, {"1e3", 1},  {"abc", 0},  {"", 0},      {"  -40", -40},
+        {"12.9", 12}, {"1e3", 1},   {"abc", 0}, {"", 0},           {"  -40", -40},
         {"+7x", 7},   {"４０", 40}, {"- 4", 0}, {"4294967297", 1},  // wraps as 32-bit
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(textToInteger(text), value) << text;

@@ -6,10 +6,10 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include "ui/window/face_board.h"
-#include "ui/window/main_window.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/vertical_tab_control.h"
+#include "ui/window/face_board.h"
+#include "ui/window/main_window.h"
 
 namespace brontel {
 namespace {

@@ -15,8 +15,8 @@
 #include "model/shared_settings.h"
 #include "ui/dialogs/chooser_dialogs.h"
 #include "ui/handlers/dialog_wiring.h"
-#include "ui/window/main_window.h"
 #include "ui/handlers/settings_handlers.h"
+#include "ui/window/main_window.h"
 
 namespace brontel {
 namespace {

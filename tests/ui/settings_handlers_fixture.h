@@ -11,15 +11,15 @@
 
 #include "model/shared_settings.h"
 #include "ui/dialogs/chooser_dialogs.h"
+#include "ui/dialogs/font_chooser.h"
+#include "ui/dialogs/picture_file_chooser.h"
+#include "ui/handlers/settings_handlers.h"
 #include "ui/widgets/colour_picker.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/face_widget.h"
-#include "ui/dialogs/font_chooser.h"
-#include "ui/window/main_window.h"
-#include "ui/dialogs/picture_file_chooser.h"
-#include "ui/handlers/settings_handlers.h"
 #include "ui/widgets/vertical_tab_control.h"
+#include "ui/window/main_window.h"
 
 namespace brontel::test {
 

@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "ui/dialogs/caption_dialog_look.h"
+#include "ui/platform/screen_centre.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/group_box.h"
-#include "ui/platform/screen_centre.h"
 
 namespace brontel {
 

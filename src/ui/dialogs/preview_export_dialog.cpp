@@ -4,11 +4,11 @@
 #include <QPushButton>
 
 #include "export/rounded_region.h"
-#include "ui/platform/export_desktop.h"
-#include "ui/widgets/group_box.h"
-#include "ui/platform/screen_centre.h"
-#include "ui/widgets/state_image_button.h"
 #include "ui/dialogs/state_image_files.h"
+#include "ui/platform/export_desktop.h"
+#include "ui/platform/screen_centre.h"
+#include "ui/widgets/group_box.h"
+#include "ui/widgets/state_image_button.h"
 
 namespace brontel {
 

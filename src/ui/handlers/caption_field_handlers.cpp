@@ -4,10 +4,10 @@
 
 #include "model/face_style.h"
 #include "ui/dialogs/caption_editor.h"
-#include "ui/widgets/edit_box.h"
-#include "ui/window/face_board.h"
-#include "ui/widgets/face_widget.h"
 #include "ui/dialogs/four_captions_dialog.h"
+#include "ui/widgets/edit_box.h"
+#include "ui/widgets/face_widget.h"
+#include "ui/window/face_board.h"
 
 namespace brontel {
 

@@ -7,13 +7,13 @@
 #include "model/font_spec.h"
 #include "model/text_conversion.h"
 #include "ui/dialogs/chooser_dialogs.h"
+#include "ui/dialogs/font_chooser.h"
+#include "ui/dialogs/picture_file_chooser.h"
+#include "ui/handlers/picture_file.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/face_widget.h"
-#include "ui/dialogs/font_chooser.h"
 #include "ui/window/main_window_texts.h"
-#include "ui/handlers/picture_file.h"
-#include "ui/dialogs/picture_file_chooser.h"
 #include "ui/window/settings_page.h"
 
 namespace brontel {

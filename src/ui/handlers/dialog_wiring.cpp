@@ -3,10 +3,10 @@
 #include <QPushButton>
 
 #include "ui/handlers/caption_field_handlers.h"
+#include "ui/handlers/preview_command.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/window/face_board.h"
 #include "ui/window/main_window.h"
-#include "ui/handlers/preview_command.h"
 #include "ui/window/settings_page.h"
 #include "ui/window/shared_group.h"
 

@@ -4,10 +4,10 @@
 
 #include "export/bmp_encoder.h"
 #include "export/cell_composite.h"
-#include "ui/window/face_board.h"
-#include "ui/widgets/face_widget.h"
 #include "ui/dialogs/preview_export_dialog.h"
 #include "ui/handlers/shared_settings_handlers.h"
+#include "ui/widgets/face_widget.h"
+#include "ui/window/face_board.h"
 
 namespace brontel {
 

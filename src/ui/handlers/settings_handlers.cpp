@@ -1,10 +1,10 @@
 #include "ui/handlers/settings_handlers.h"
 
 #include "ui/handlers/chooser_handlers.h"
-#include "ui/window/face_board.h"
-#include "ui/window/main_window.h"
 #include "ui/handlers/shared_settings_handlers.h"
 #include "ui/handlers/state_page_handlers.h"
+#include "ui/window/face_board.h"
+#include "ui/window/main_window.h"
 
 namespace brontel {
 

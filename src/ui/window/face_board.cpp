@@ -5,10 +5,10 @@
 #include "model/initial_styles.h"
 #include "ui/widgets/face_widget.h"
 #include "ui/widgets/group_box.h"
-#include "ui/window/main_window_layout.h"
-#include "ui/window/main_window_texts.h"
 #include "ui/widgets/selection_frame.h"
 #include "ui/widgets/stacking.h"
+#include "ui/window/main_window_layout.h"
+#include "ui/window/main_window_texts.h"
 
 namespace brontel {
 namespace {

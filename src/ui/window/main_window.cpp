@@ -6,15 +6,15 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "ui/window/face_board.h"
 #include "ui/widgets/face_widget.h"
 #include "ui/widgets/group_box.h"
+#include "ui/widgets/stacking.h"
+#include "ui/widgets/vertical_tab_control.h"
+#include "ui/window/face_board.h"
 #include "ui/window/main_window_layout.h"
 #include "ui/window/main_window_texts.h"
 #include "ui/window/settings_page.h"
 #include "ui/window/shared_group.h"
-#include "ui/widgets/stacking.h"
-#include "ui/widgets/vertical_tab_control.h"
 
 namespace brontel {
 namespace {

@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "model/initial_styles.h"
+#include "ui/dialogs/font_chooser.h"
+#include "ui/dialogs/picture_file_chooser.h"
 #include "ui/widgets/colour_picker.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/face_widget.h"
-#include "ui/dialogs/font_chooser.h"
 #include "ui/widgets/group_box.h"
+#include "ui/widgets/stacking.h"
 #include "ui/window/main_window_layout.h"
 #include "ui/window/main_window_texts.h"
-#include "ui/dialogs/picture_file_chooser.h"
 #include "ui/window/settings_page_layout.h"
-#include "ui/widgets/stacking.h"
 
 namespace brontel {
 namespace {

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "ui/dialogs/caption_editor.h"
+#include "ui/dialogs/four_captions_dialog.h"
 #include "ui/handlers/caption_field_handlers.h"
 #include "ui/widgets/edit_box.h"
-#include "ui/window/face_board.h"
 #include "ui/widgets/face_widget.h"
-#include "ui/dialogs/four_captions_dialog.h"
 #include "ui/widgets/group_box.h"
+#include "ui/window/face_board.h"
 
 namespace brontel {
 namespace {

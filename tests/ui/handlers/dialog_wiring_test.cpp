@@ -10,11 +10,11 @@
 #include "act_when_shown.h"
 #include "ui/application_shell.h"
 #include "ui/dialogs/caption_editor.h"
+#include "ui/dialogs/four_captions_dialog.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/face_widget.h"
-#include "ui/dialogs/four_captions_dialog.h"
-#include "ui/window/main_window.h"
 #include "ui/widgets/vertical_tab_control.h"
+#include "ui/window/main_window.h"
 
 namespace brontel {
 namespace {

@@ -11,13 +11,13 @@
 #include "export/rounded_region.h"
 #include "model/initial_styles.h"
 #include "ui/application_shell.h"
+#include "ui/dialogs/preview_export_dialog.h"
 #include "ui/widgets/colour_picker.h"
 #include "ui/widgets/edit_box.h"
-#include "ui/window/face_board.h"
 #include "ui/widgets/face_widget.h"
-#include "ui/window/main_window.h"
-#include "ui/dialogs/preview_export_dialog.h"
 #include "ui/widgets/state_image_button.h"
+#include "ui/window/face_board.h"
+#include "ui/window/main_window.h"
 
 namespace brontel {
 namespace {

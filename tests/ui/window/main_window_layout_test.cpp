@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "model/initial_styles.h"
+#include "ui/dialogs/font_chooser.h"
+#include "ui/dialogs/picture_file_chooser.h"
 #include "ui/widgets/colour_picker.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/face_widget.h"
-#include "ui/dialogs/font_chooser.h"
 #include "ui/widgets/group_box.h"
-#include "ui/window/main_window.h"
-#include "ui/dialogs/picture_file_chooser.h"
 #include "ui/widgets/vertical_tab_control.h"
+#include "ui/window/main_window.h"
 
 namespace brontel {
 namespace {

@@ -4,10 +4,10 @@
 #include <QTest>
 #include <map>
 
-#include "ui/window/face_board.h"
 #include "ui/widgets/face_widget.h"
-#include "ui/window/main_window.h"
 #include "ui/widgets/vertical_tab_control.h"
+#include "ui/window/face_board.h"
+#include "ui/window/main_window.h"
 
 namespace brontel {
 namespace {

@@ -4,12 +4,12 @@
 #include <QTest>
 
 #include "ui/widgets/combo_box.h"
-#include "ui/window/face_board.h"
 #include "ui/widgets/face_widget.h"
 #include "ui/widgets/group_box.h"
+#include "ui/widgets/vertical_tab_control.h"
+#include "ui/window/face_board.h"
 #include "ui/window/main_window.h"
 #include "ui/window/settings_page.h"
-#include "ui/widgets/vertical_tab_control.h"
 
 namespace brontel {
 namespace {
