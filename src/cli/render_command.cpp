@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "cli/design_reader.h"
-#include "cli/design_writer.h"
 #include "cli/image_files.h"
 #include "cli/scaled_design.h"
 #include "cli/state_images.h"
+#include "design/design_reader.h"
+#include "design/design_writer.h"
 
 namespace brontel {
 namespace {

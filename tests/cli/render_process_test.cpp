@@ -7,9 +7,9 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
-#include "cli/design_reader.h"
 #include "cli/scaled_design.h"
 #include "cli/state_images.h"
+#include "design/design_reader.h"
 #include "export/export_file_names.h"
 #include "support/scratch_folder.h"
 

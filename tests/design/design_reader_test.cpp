@@ -1,4 +1,4 @@
-#include "cli/design_reader.h"
+#include "design/design_reader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

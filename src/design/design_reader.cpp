@@ -1,4 +1,4 @@
-#include "cli/design_reader.h"
+#include "design/design_reader.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +11,7 @@
 #include <limits>
 #include <variant>
 
-#include "cli/colour_text.h"
+#include "design/colour_text.h"
 #include "render/decoded_picture.h"
 
 namespace brontel {
