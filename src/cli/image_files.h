@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/image_format.h"
+#include "export/image_format.h"
 #include "model/button_state.h"
 #include "model/bytes.h"
 

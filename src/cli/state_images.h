@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "cli/image_format.h"
+#include "export/image_format.h"
 #include "design/design.h"
 #include "model/bytes.h"
 #include "render/desktop_theme.h"

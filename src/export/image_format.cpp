@@ -1,4 +1,4 @@
-#include "cli/image_format.h"
+#include "export/image_format.h"
 
 #include "export/export_file_names.h"
 
