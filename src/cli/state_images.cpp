@@ -1,5 +1,6 @@
 #include "cli/state_images.h"
 
+#include "cli/scaled_design.h"
 #include "export/bmp_encoder.h"
 #include "export/cell_composite.h"
 #include "export/corner_coverage.h"
@@ -42,6 +43,16 @@ PerState<Bytes> renderStateImages(const Design& design, const DesktopTheme& them
                 : encodeBmp(renderCell(design, state, theme));
     }
     return images;
+}
+
+QImage drawCell(const Design& design, const CellRequest& request) {
+    Design scaled = scaledDesign(design, request.scale);
+    if (!request.withCaption) {
+        for (StateDesign& state : scaled.states) state.face.setCaption({});
+    }
+    const DesktopTheme theme = scaledTheme(DesktopTheme{}, request.scale);
+    return request.format == ImageFormat::Png ? renderTransparentCell(scaled, request.state, theme)
+                                              : renderCell(scaled, request.state, theme);
 }
 
 }  // namespace brontel

@@ -16,4 +16,8 @@ QString stateImageFileName(ButtonState state, ImageFormat format) {
     return bmpName.chopped(QStringLiteral(".bmp").size()) + QStringLiteral(".png");
 }
 
+QString extensionOf(ImageFormat format) {
+    return format == ImageFormat::Png ? QStringLiteral("png") : QStringLiteral("bmp");
+}
+
 }  // namespace brontel
