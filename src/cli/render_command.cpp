@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: brontel-render DESIGN.json -o OUTDIR [--format bmp|png] [--scale LIST]\n"
-    "                      [--sheet vertical|horizontal]\n"
+    "                      [--sheet vertical|horizontal] [--kit qss]\n"
     "       brontel-render --defaults\n"
     "\n"
     "Draws the four state images of the button in DESIGN.json and writes them into OUTDIR\n"
@@ -33,6 +33,11 @@ constexpr const char* kUsage =
     "(按钮_正常图片@2x.png).\n"
     "--sheet vertical|horizontal writes one sheet 按钮_状态图片.bmp (or .png) per factor in\n"
     "place of the four files: the four images in state order, top to bottom or left to right.\n"
+    "--kit qss adds brontel.qss, a Qt style sheet that dresses a QPushButton named\n"
+    "\"brontel\" in the images (see the comment at its top). When the design can stretch\n"
+    "(no picture, no diagonal gradient, one plain caption), the images leave the caption\n"
+    "to Qt and any button size keeps the corners and frame; otherwise the sheet holds the\n"
+    "button at the design's size and a note on stderr says why.\n"
     "--defaults prints the design of a freshly started program.\n"
     "\n"
     "Exit status: 0 done, 1 an image could not be drawn or written, 2 bad arguments,\n"
@@ -86,6 +91,11 @@ SheetLayout sheetLayoutNamed(const QString& name) {
     throw Problem{"--sheet must be vertical or horizontal, found \"" + name.toStdString() + "\""};
 }
 
+SkinKit skinKitNamed(const QString& name) {
+    if (name == QLatin1String("qss")) return SkinKit::Qss;
+    throw Problem{"--kit must be qss, found \"" + name.toStdString() + "\""};
+}
+
 ImageFormat formatNamed(const QString& name) {
     if (const auto format = imageFormatNamed(name)) return *format;
     throw Problem{"--format must be bmp or png, found \"" + name.toStdString() + "\""};
@@ -104,14 +114,16 @@ void takeOptionValue(const QString& option, const QString& value, Invocation& in
         options.format = formatNamed(value);
     } else if (option == "--scale") {
         options.scales = scalesNamed(value);
-    } else {
+    } else if (option == "--sheet") {
         options.layout = sheetLayoutNamed(value);
+    } else {
+        options.kit = skinKitNamed(value);
     }
 }
 
 bool takesValue(const QString& argument) {
     return argument == "-o" || argument == "--format" || argument == "--scale" ||
-           argument == "--sheet";
+           argument == "--sheet" || argument == "--kit";
 }
 
 Invocation parseRender(const QStringList& arguments) {
@@ -166,8 +178,12 @@ int render(const Invocation& invocation, std::ostream& err,
     }
     startDrawing();
     const Design& design = *reading.design;
-    const ExportFiles made = buildExportFiles(
-        invocation.options, [&](const CellRequest& request) { return drawCell(design, request); });
+    const ExportFiles made =
+        buildExportFiles(invocation.options, buttonLookOf(design),
+                         [&](const CellRequest& request) { return drawCell(design, request); });
+    for (const QString& note : made.notes) {
+        err << "brontel-render: note: " << note.toStdString() << "\n";
+    }
     if (made.problem) {
         err << "brontel-render: " << made.problem->toStdString() << "\n";
         return kExitFailed;

@@ -45,6 +45,14 @@ PerState<Bytes> renderStateImages(const Design& design, const DesktopTheme& them
     return images;
 }
 
+ButtonLook buttonLookOf(const Design& design) {
+    ButtonLook look{design.width, design.height, design.cornerDiameter, {}};
+    for (ButtonState state : kButtonStates) {
+        look.faces[indexOf(state)] = design.states[indexOf(state)].face;
+    }
+    return look;
+}
+
 QImage drawCell(const Design& design, const CellRequest& request) {
     Design scaled = scaledDesign(design, request.scale);
     if (!request.withCaption) {

@@ -23,6 +23,9 @@ QImage renderTransparentCell(const Design& design, ButtonState state, const Desk
 PerState<Bytes> renderStateImages(const Design& design, const DesktopTheme& theme,
                                   ImageFormat format = ImageFormat::Bmp);
 
+// The design's size, corners and faces, as a skin reads them.
+ButtonLook buttonLookOf(const Design& design);
+
 // The cell an export asks for, drawn from the design at the request's scale; without the
 // caption when the request leaves it to the toolkit that shows the button.
 QImage drawCell(const Design& design, const CellRequest& request);

@@ -6,6 +6,8 @@
 #include "export/export_file_names.h"
 #include "export/file_set_writer.h"
 #include "export/png_encoder.h"
+#include "export/qt_skin.h"
+#include "export/skin_stretch.h"
 #include "export/state_sheet.h"
 
 namespace brontel {
@@ -16,10 +18,11 @@ Bytes encode(const QImage& image, ImageFormat format, int scale) {
     return format == ImageFormat::Png ? encodePng(image, scale) : encodeBmp(image);
 }
 
-PerState<QImage> paintCells(const ExportOptions& options, int scale, const CellPainter& paintCell) {
+PerState<QImage> paintCells(const ExportOptions& options, int scale, bool withCaption,
+                            const CellPainter& paintCell) {
     PerState<QImage> cells;
     for (ButtonState state : kButtonStates) {
-        cells[indexOf(state)] = paintCell({state, scale, options.format, true});
+        cells[indexOf(state)] = paintCell({state, scale, options.format, withCaption});
     }
     return cells;
 }
@@ -29,9 +32,9 @@ QString sheetFileName(ImageFormat format) {
 }
 
 // Adds the files of one scale; false, with the problem set, when one cannot be made.
-bool addScale(const ExportOptions& options, int scale, const CellPainter& paintCell,
-              ExportFiles& result) {
-    const PerState<QImage> cells = paintCells(options, scale, paintCell);
+bool addScale(const ExportOptions& options, int scale, bool withCaption,
+              const CellPainter& paintCell, ExportFiles& result) {
+    const PerState<QImage> cells = paintCells(options, scale, withCaption, paintCell);
     if (options.layout != SheetLayout::Files) {
         const QString name = scaledFileName(sheetFileName(options.format), scale);
         result.files.push_back(
@@ -50,13 +53,31 @@ bool addScale(const ExportOptions& options, int scale, const CellPainter& paintC
     return true;
 }
 
+void addSkin(const ExportOptions& options, const ButtonLook& look, const SkinStretch& stretch,
+             ExportFiles& result) {
+    if (!stretch.stretches) {
+        result.notes.append(QStringLiteral("the skin's images hold the caption and fix the "
+                                           "button's size: ") +
+                            stretch.reasons.join("; "));
+    }
+    if (options.kit == SkinKit::Qss) {
+        const QByteArray sheet = qtStyleSheet(look, stretch, options.format);
+        result.files.push_back(
+            {QString::fromLatin1(kQtSkinFileName), Bytes(sheet.begin(), sheet.end())});
+    }
+}
+
 }  // namespace
 
-ExportFiles buildExportFiles(const ExportOptions& options, const CellPainter& paintCell) {
+ExportFiles buildExportFiles(const ExportOptions& options, const ButtonLook& look,
+                             const CellPainter& paintCell) {
     ExportFiles result;
+    const SkinStretch stretch = skinStretchOf(look, options.kit);
+    const bool withCaption = options.kit == SkinKit::None || !stretch.stretches;
     for (int scale : options.scales) {
-        if (!addScale(options, scale, paintCell, result)) return result;
+        if (!addScale(options, scale, withCaption, paintCell, result)) return result;
     }
+    if (options.kit != SkinKit::None) addSkin(options, look, stretch, result);
     return result;
 }
 

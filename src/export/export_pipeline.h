@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "export/button_look.h"
 #include "export/export_options.h"
 #include "export/file_set_writer.h"
 #include "model/button_state.h"
@@ -38,11 +39,15 @@ struct ExportFile {
 struct ExportFiles {
     std::vector<ExportFile> files;
     std::optional<QString> problem;  // names the image that could not be drawn or encoded
+    QStringList notes;               // what the user should know of a skin, such as why it
+                                     // keeps the design's size
 };
 
 // Draws and encodes every file the options ask for: for each scale, the four state images
-// (or one sheet of them), named with the "@<scale>x" suffix above 1.
-ExportFiles buildExportFiles(const ExportOptions& options, const CellPainter& paintCell);
+// (or one sheet of them), named with the "@<scale>x" suffix above 1, and the skin's style
+// sheet when one is asked for. A skin that stretches gets its images without the caption.
+ExportFiles buildExportFiles(const ExportOptions& options, const ButtonLook& look,
+                             const CellPainter& paintCell);
 
 // Writes the files into the existing `folder` as one set, all or none. A failure names the
 // file (or the folder) and the system's reason; see writeFileSet.

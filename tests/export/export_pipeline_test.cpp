@@ -62,7 +62,7 @@ TEST(ExportPipeline, NamesEveryFileOfEveryScaleAndLayout) {
         options.format = c.format;
         options.scales = c.scales;
         options.layout = c.layout;
-        const ExportFiles made = buildExportFiles(options, std::ref(cells));
+        const ExportFiles made = buildExportFiles(options, ButtonLook{}, std::ref(cells));
         EXPECT_FALSE(made.problem);
         EXPECT_EQ(namesOf(made), c.names);
         EXPECT_EQ(cells.requests.size(), 4 * c.scales.size());
@@ -75,24 +75,49 @@ TEST(ExportPipeline, NamesEveryFileOfEveryScaleAndLayout) {
 
 TEST(ExportPipeline, FilesHoldTheEncodedCellsAtTheirScale) {
     FakeCells cells;
-    const ExportFiles png = buildExportFiles({ImageFormat::Png, {2}}, std::ref(cells));
+    const ExportFiles png =
+        buildExportFiles({ImageFormat::Png, {2}}, ButtonLook{}, std::ref(cells));
     ASSERT_EQ(png.files.size(), 4u);
     const QImage hot = cells({ButtonState::Hot, 2, ImageFormat::Png});
     EXPECT_EQ(png.files[1].bytes, encodePng(hot, 2));  // 192 dpi, as the @2x image it is
-    const ExportFiles bmp = buildExportFiles({}, std::ref(cells));
+    const ExportFiles bmp = buildExportFiles({}, ButtonLook{}, std::ref(cells));
     EXPECT_EQ(bmp.files[3].bytes, encodeBmp(cells({ButtonState::Disabled, 1})));
 }
 
 TEST(ExportPipeline, ACellThatCannotBeDrawnNamesItsFile) {
     FakeCells cells;
     cells.failAtScale = 2;
-    const ExportFiles files = buildExportFiles({ImageFormat::Png, {1, 2}}, std::ref(cells));
+    const ExportFiles files =
+        buildExportFiles({ImageFormat::Png, {1, 2}}, ButtonLook{}, std::ref(cells));
     ASSERT_TRUE(files.problem);
     EXPECT_TRUE(files.problem->contains("按钮_正常图片@2x.png")) << files.problem->toStdString();
-    const ExportFiles sheet =
-        buildExportFiles({ImageFormat::Bmp, {2}, SheetLayout::Vertical}, std::ref(cells));
+    const ExportFiles sheet = buildExportFiles({ImageFormat::Bmp, {2}, SheetLayout::Vertical},
+                                               ButtonLook{}, std::ref(cells));
     ASSERT_TRUE(sheet.problem);
     EXPECT_TRUE(sheet.problem->contains("按钮_状态图片@2x.bmp"));
+}
+
+// A skin that stretches leaves the caption to the toolkit; one that cannot keeps it in the
+// images and says why.
+TEST(ExportPipeline, AQtSkinAddsItsSheetAndDecidesWhoDrawsTheCaption) {
+    ButtonLook look{120, 40, 10, {}};
+    for (bool diagonal : {false, true}) {
+        look.faces[1].setGradientMode(diagonal ? 3 : 0);
+        FakeCells cells;
+        const ExportFiles made = buildExportFiles(
+            {ImageFormat::Png, {1, 2}, SheetLayout::Files, SkinKit::Qss}, look, std::ref(cells));
+        ASSERT_EQ(made.files.size(), 9u);
+        EXPECT_EQ(made.files.back().name, "brontel.qss");
+        const QString sheet =
+            QString::fromUtf8(reinterpret_cast<const char*>(made.files.back().bytes.data()),
+                              static_cast<qsizetype>(made.files.back().bytes.size()));
+        EXPECT_TRUE(sheet.contains("url(brontel:按钮_点燃图片.png)"));
+        EXPECT_EQ(sheet.contains("max-width: 120px"), diagonal);
+        for (const CellRequest& request : cells.requests) {
+            EXPECT_EQ(request.withCaption, diagonal);
+        }
+        EXPECT_EQ(made.notes.size(), diagonal ? 1 : 0);
+    }
 }
 
 TEST(ExportFileNames, TheScaleGoesBeforeTheExtension) {
