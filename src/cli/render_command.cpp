@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: brontel-render DESIGN.json -o OUTDIR [--format bmp|png] [--scale LIST]\n"
-    "                      [--sheet vertical|horizontal] [--kit qss]\n"
+    "                      [--sheet vertical|horizontal] [--kit qss|css]\n"
     "       brontel-render --defaults\n"
     "\n"
     "Draws the four state images of the button in DESIGN.json and writes them into OUTDIR\n"
@@ -38,6 +38,10 @@ constexpr const char* kUsage =
     "(no picture, no diagonal gradient, one plain caption), the images leave the caption\n"
     "to Qt and any button size keeps the corners and frame; otherwise the sheet holds the\n"
     "button at the design's size and a note on stderr says why.\n"
+    "--kit css adds brontel.css (the class \"brontel-button\") and demo.html. A design\n"
+    "that stretches is drawn from the four images as border images, the caption left to\n"
+    "the browser with its effect as a text shadow; otherwise from one sprite sheet\n"
+    "(vertical unless --sheet horizontal) at the design's size.\n"
     "--defaults prints the design of a freshly started program.\n"
     "\n"
     "Exit status: 0 done, 1 an image could not be drawn or written, 2 bad arguments,\n"
@@ -93,7 +97,8 @@ SheetLayout sheetLayoutNamed(const QString& name) {
 
 SkinKit skinKitNamed(const QString& name) {
     if (name == QLatin1String("qss")) return SkinKit::Qss;
-    throw Problem{"--kit must be qss, found \"" + name.toStdString() + "\""};
+    if (name == QLatin1String("css")) return SkinKit::Css;
+    throw Problem{"--kit must be qss or css, found \"" + name.toStdString() + "\""};
 }
 
 ImageFormat formatNamed(const QString& name) {
@@ -144,6 +149,10 @@ Invocation parseRender(const QStringList& arguments) {
     }
     if (invocation.designPath.isEmpty()) throw Problem{"no design file given"};
     if (invocation.outputFolder.isEmpty()) throw Problem{"no output folder given (-o OUTDIR)"};
+    if (invocation.options.kit == SkinKit::Qss &&
+        invocation.options.layout != SheetLayout::Files) {
+        throw Problem{"--kit qss names the four images; it takes no --sheet"};
+    }
     return invocation;
 }
 

@@ -120,6 +120,27 @@ TEST(ExportPipeline, AQtSkinAddsItsSheetAndDecidesWhoDrawsTheCaption) {
     }
 }
 
+// A web skin cuts a fixed design's looks out of a sprite sheet; a stretching one needs the
+// four images as border images.
+TEST(ExportPipeline, AWebSkinTakesASpriteOnlyWhenTheDesignCannotStretch) {
+    ButtonLook look{120, 40, 10, {}};
+    for (bool diagonal : {false, true}) {
+        look.faces[2].setGradientMode(diagonal ? 4 : 2);
+        FakeCells cells;
+        const ExportFiles made = buildExportFiles(
+            {ImageFormat::Png, {1}, SheetLayout::Horizontal, SkinKit::Css}, look, std::ref(cells));
+        const QStringList names = namesOf(made);
+        EXPECT_EQ(names.contains("按钮_状态图片.png"), diagonal);
+        EXPECT_EQ(names.contains("按钮_按下图片.png"), !diagonal);
+        EXPECT_TRUE(names.contains("brontel.css") && names.contains("demo.html"));
+        const ExportFile& css = made.files[names.indexOf("brontel.css")];
+        const QString text = QString::fromUtf8(reinterpret_cast<const char*>(css.bytes.data()),
+                                               static_cast<qsizetype>(css.bytes.size()));
+        EXPECT_EQ(text.contains("background-position: -240px 0px"), diagonal);
+        EXPECT_EQ(text.contains("border-image-repeat: stretch repeat"), !diagonal);
+    }
+}
+
 TEST(ExportFileNames, TheScaleGoesBeforeTheExtension) {
     EXPECT_EQ(scaledFileName("按钮_正常图片.png", 1), "按钮_正常图片.png");
     EXPECT_EQ(scaledFileName("按钮_正常图片.png", 2), "按钮_正常图片@2x.png");
