@@ -141,6 +141,10 @@ TEST_F(RenderProcess, BadInputWritesNothingAndExitsWithTwo) {
         {{good, "-o", out, "--sheet"}, "--sheet needs a value"},
         {{good, "-o", out, "--sheet", "vertical", "--sheet", "horizontal"},
          "unexpected argument \"--sheet\""},
+        {{good, "-o", out, "--kit", "gtk"}, "--kit must be qss or css, found \"gtk\""},
+        {{good, "-o", out, "--kit", "qss", "--sheet", "vertical"},
+         "--kit qss names the four images; it takes no --sheet"},
+        {{good, "-o", out, "--kit"}, "--kit needs a value"},
     };
     for (const Case& c : cases) {
         const ProcessResult render = run(c.arguments);
