@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/image_files.h"
-#include "cli/state_images.h"
+#include "design/state_images.h"
 #include "design/design_reader.h"
 #include "design/design_writer.h"
 #include "export/export_options.h"

@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "cli/state_images.h"
+#include "design/state_images.h"
 #include "design/design_reader.h"
 #include "export/export_file_names.h"
 #include "support/scratch_folder.h"

@@ -11,8 +11,8 @@
 #include <array>
 #include <functional>
 
-#include "cli/scaled_design.h"
-#include "cli/state_images.h"
+#include "design/scaled_design.h"
+#include "design/state_images.h"
 #include "design/design_reader.h"
 #include "export/export_file_names.h"
 #include "support/scratch_folder.h"

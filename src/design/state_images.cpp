@@ -1,6 +1,6 @@
-#include "cli/state_images.h"
+#include "design/state_images.h"
 
-#include "cli/scaled_design.h"
+#include "design/scaled_design.h"
 #include "export/bmp_encoder.h"
 #include "export/cell_composite.h"
 #include "export/corner_coverage.h"
