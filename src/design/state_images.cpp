@@ -53,12 +53,12 @@ ButtonLook buttonLookOf(const Design& design) {
     return look;
 }
 
-QImage drawCell(const Design& design, const CellRequest& request) {
+QImage drawCell(const Design& design, const CellRequest& request, const DesktopTheme& desktop) {
     Design scaled = scaledDesign(design, request.scale);
     if (!request.withCaption) {
         for (StateDesign& state : scaled.states) state.face.setCaption({});
     }
-    const DesktopTheme theme = scaledTheme(DesktopTheme{}, request.scale);
+    const DesktopTheme theme = scaledTheme(desktop, request.scale);
     return request.format == ImageFormat::Png ? renderTransparentCell(scaled, request.state, theme)
                                               : renderCell(scaled, request.state, theme);
 }

@@ -28,6 +28,8 @@ ButtonLook buttonLookOf(const Design& design);
 
 // The cell an export asks for, drawn from the design at the request's scale; without the
 // caption when the request leaves it to the toolkit that shows the button.
-QImage drawCell(const Design& design, const CellRequest& request);
+// The window passes its desktop's theme; brontel-render keeps the fixed defaults.
+QImage drawCell(const Design& design, const CellRequest& request,
+                const DesktopTheme& theme = DesktopTheme{});
 
 }  // namespace brontel
