@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "cli/state_images.h"
+#include "design/state_images.h"
 #include "export/export_pipeline.h"
 #include "render/gradient_mode.h"
 
