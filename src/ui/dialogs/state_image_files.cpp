@@ -40,7 +40,9 @@ QString fileReason(const FileSetFailure& failure) {
 }
 
 QString reasonFor(const FileSetFailure& failure, const std::string& fileName) {
-    if (failure.fileName.empty()) return folderReason(failure);
+    if (failure.fileName.empty() || failure.cause == FileSetFailure::Cause::Folder) {
+        return folderReason(failure);
+    }
     return failure.fileName == fileName ? fileReason(failure) : kWithTheSet;
 }
 
