@@ -106,7 +106,7 @@ TEST(ExportPipeline, AQtSkinAddsItsSheetAndDecidesWhoDrawsTheCaption) {
         FakeCells cells;
         const ExportFiles made = buildExportFiles(
             {ImageFormat::Png, {1, 2}, SheetLayout::Files, SkinKit::Qss}, look, std::ref(cells));
-        ASSERT_EQ(made.files.size(), 9u);
+        ASSERT_EQ(made.files.size(), 5u);  // the 1x images alone: see the dense-screen test
         EXPECT_EQ(made.files.back().name, "brontel.qss");
         const QString sheet =
             QString::fromUtf8(reinterpret_cast<const char*>(made.files.back().bytes.data()),
@@ -115,8 +115,9 @@ TEST(ExportPipeline, AQtSkinAddsItsSheetAndDecidesWhoDrawsTheCaption) {
         EXPECT_EQ(sheet.contains("max-width: 120px"), diagonal);
         for (const CellRequest& request : cells.requests) {
             EXPECT_EQ(request.withCaption, diagonal);
+            EXPECT_EQ(request.scale, 1);
         }
-        EXPECT_EQ(made.notes.size(), diagonal ? 1 : 0);
+        EXPECT_EQ(made.notes.size(), diagonal ? 2 : 1);
     }
 }
 

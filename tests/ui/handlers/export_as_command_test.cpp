@@ -93,14 +93,14 @@ TEST_F(ExportAsCommandTest, BmpAtOneTimesIsExactlyTheBoardsCells) {
     EXPECT_EQ(desktop.openedFolders, QStringList{desktop.folder});
 }
 
-TEST_F(ExportAsCommandTest, PngAtTwoScalesWithAQtSkin) {
-    run("PNG", {1, 2}, "Qt 样式表");
+TEST_F(ExportAsCommandTest, PngAtTwoScalesWithAWebSkin) {
+    run("PNG", {1, 2}, "网页 CSS");
     QStringList names = QDir(desktop.folder).entryList(QDir::Files);
-    EXPECT_EQ(names.size(), 9) << names.join(' ').toStdString();
-    EXPECT_TRUE(names.contains("brontel.qss"));
-    const QImage one = QImage::fromData(file("按钮_正常图片.png"));
-    const QImage two = QImage::fromData(file("按钮_正常图片@2x.png"));
-    ASSERT_FALSE(one.isNull());
+    EXPECT_TRUE(names.contains("brontel.css") && names.contains("demo.html"));
+    const QString stem = names.contains("按钮_状态图片.png") ? "按钮_状态图片" : "按钮_正常图片";
+    const QImage one = QImage::fromData(file(stem + ".png"));
+    const QImage two = QImage::fromData(file(stem + "@2x.png"));
+    ASSERT_FALSE(one.isNull()) << names.join(' ').toStdString();
     EXPECT_EQ(two.size(), one.size() * 2);
 }
 
