@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <cstdlib>
 
-#include "design/state_images.h"
 #include "design/design_reader.h"
+#include "design/state_images.h"
 #include "export/export_file_names.h"
 #include "support/scratch_folder.h"
 
@@ -45,7 +47,7 @@ protected:
     }
 
     // Renders the kit with brontel-render and screenshots its demo page.
-    Design shoot(const char* designText, const QStringList& otherSizes = {}) {
+    Design shoot(const char* designText, const QStringList& otherSizes = {}, int deviceScale = 1) {
         const QString design = folder.write("d.json", designText);
         QProcess render;
         render.start(BRONTEL_RENDER_PATH,
@@ -55,6 +57,9 @@ protected:
         QDir().mkpath(shots());
         QProcess node;
         node.setWorkingDirectory(BRONTEL_WEB_TESTS_DIR);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("BRONTEL_DEVICE_SCALE", QString::number(deviceScale));
+        node.setProcessEnvironment(environment);
         node.start("node", QStringList{"shoot_button.mjs", chromium,
                                        QDir(kit()).filePath("demo.html"), shots()} +
                                otherSizes);
@@ -158,6 +163,19 @@ TEST_F(CssSkin, AStretchingSkinKeepsCornersAndFrameAtOtherSizes) {
                     << kShotStates[indexOf(state)] << " corner " << corner.x() << corner.y();
             }
         }
+    }
+}
+
+// On a screen of twice the density the browser takes the @2x images through image-set() and
+// cuts them at the same margins, so every state shows its @2x image.
+TEST_F(CssSkin, ADenseScreenShowsTheTwiceSizeImages) {
+    shoot(kStretching, {}, 2);
+    for (ButtonState state : kButtonStates) {
+        const QImage image =
+            exported(scaledFileName(stateImageFileName(state, ImageFormat::Png), 2));
+        const QImage page = shot({120, 40}, state, false);
+        ASSERT_EQ(page.size(), QSize(240, 80));
+        EXPECT_EQ(differences(page, image), 0) << kShotStates[indexOf(state)];
     }
 }
 

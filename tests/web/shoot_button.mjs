@@ -19,7 +19,9 @@ const browser = await puppeteer.launch({
 
 try {
   const page = await browser.newPage();
-  await page.setViewport({width: 800, height: 600, deviceScaleFactor: 1});
+  // BRONTEL_DEVICE_SCALE picks a denser screen, where image-set() takes the @2x files.
+  const deviceScaleFactor = Number(process.env.BRONTEL_DEVICE_SCALE || 1);
+  await page.setViewport({width: 800, height: 600, deviceScaleFactor});
   await page.goto('file://' + path.resolve(pagePath));
   const button = await page.$('#brontel-demo');
   const original = await button.evaluate(b => ({text: b.textContent}));
