@@ -34,7 +34,8 @@ void BM_ExportBmpScales123(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportBmpScales123)->Unit(benchmark::kMillisecond);
 
-// Four PNG cells at scales 1, 2 and 3 with the Qt skin, drawn, encoded and the sheet made.
+// The Qt skin asked for scales 1, 2 and 3: it keeps to its 1x images, drawn without the
+// caption, encoded, and the sheet made.
 void BM_ExportPngScales123QtSkin(benchmark::State& state) {
     exportDesign(
         state,
