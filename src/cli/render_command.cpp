@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "cli/image_files.h"
-#include "design/state_images.h"
 #include "design/design_reader.h"
 #include "design/design_writer.h"
+#include "design/state_images.h"
 #include "export/export_options.h"
 #include "export/export_pipeline.h"
 
@@ -150,8 +150,7 @@ Invocation parseRender(const QStringList& arguments) {
     }
     if (invocation.designPath.isEmpty()) throw Problem{"no design file given"};
     if (invocation.outputFolder.isEmpty()) throw Problem{"no output folder given (-o OUTDIR)"};
-    if (invocation.options.kit == SkinKit::Qss &&
-        invocation.options.layout != SheetLayout::Files) {
+    if (invocation.options.kit == SkinKit::Qss && invocation.options.layout != SheetLayout::Files) {
         throw Problem{"--kit qss names the four images; it takes no --sheet"};
     }
     return invocation;

@@ -11,9 +11,9 @@
 #include <array>
 #include <functional>
 
+#include "design/design_reader.h"
 #include "design/scaled_design.h"
 #include "design/state_images.h"
-#include "design/design_reader.h"
 #include "export/export_file_names.h"
 #include "support/scratch_folder.h"
 
