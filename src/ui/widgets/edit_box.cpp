@@ -12,13 +12,11 @@
 
 #include "model/gbk_text.h"
 #include "render/desktop_theme.h"
+#include "ui/widgets/sunken_edge.h"
 
 namespace brontel {
 
 namespace {
-
-// Width of the sunken edge drawn around the text.
-constexpr int kEdgeWidth = 2;
 
 std::size_t gbkBytes(const QString& text) {
     return gbkByteLength(text.toStdString());
@@ -68,26 +66,11 @@ bool isIntegerCharacter(QChar c) {
     return (c >= u'0' && c <= u'9') || c == u'-';
 }
 
-// The sunken edge of a client-edge window: shadow over highlight, then dark shadow over light.
-void drawSunkenEdge(QPainter& painter, const QRect& rect, const DesktopTheme& theme) {
-    const auto colour = [](Colour c) { return QColor(redOf(c), greenOf(c), blueOf(c)); };
-    const auto ring = [&](const QRect& r, Colour topLeft, Colour bottomRight) {
-        painter.setPen(colour(topLeft));
-        painter.drawLine(r.left(), r.top(), r.right() - 1, r.top());
-        painter.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
-        painter.setPen(colour(bottomRight));
-        painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-        painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
-    };
-    ring(rect, theme.shadow, theme.highlight);
-    ring(rect.adjusted(1, 1, -1, -1), theme.darkShadow, theme.light);
-}
-
 }  // namespace
 
 EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
     setFrame(false);
-    setTextMargins(kEdgeWidth, kEdgeWidth, kEdgeWidth, kEdgeWidth);
+    setTextMargins(kSunkenEdgeWidth, kSunkenEdgeWidth, kSunkenEdgeWidth, kSunkenEdgeWidth);
     connect(this, &QLineEdit::textEdited, this, &EditBox::onTextEdited);
 }
 
