@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "render/caption_font.h"
+
 namespace brontel {
 
 namespace {
@@ -12,7 +14,7 @@ namespace {
 constexpr int kCharHeight = 12;  // the title font's character height
 constexpr int kCharGap = 1;
 constexpr int kTitlePadding = 5;  // above the first and below the last character
-const QString kTitleFontFamily = QStringLiteral("SimSun");
+constexpr const char* kTitleFontFamily = "SimSun";
 
 QColor toQColor(Colour c) {
     return QColor(redOf(c), greenOf(c), blueOf(c));
@@ -25,11 +27,13 @@ QStringList charactersOf(const QString& title) {
     return characters;
 }
 
+// Drawn as the window's labels are drawn: without anti-aliasing, so every pixel is black
+// ink or the tab's colour, in the Song face the setup installs for "SimSun".
 QFont titleFont() {
-    QFont font(kTitleFontFamily);
-    font.setPixelSize(kCharHeight);
-    font.setWeight(QFont::Normal);
-    return font;
+    SystemFont font;
+    font.height = kCharHeight;
+    font.faceName = kTitleFontFamily;
+    return toQFont(font, DesktopTheme{});
 }
 
 }  // namespace
