@@ -76,7 +76,20 @@ EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
 
 void EditBox::setContent(const QString& text) {
     setText(text);
+    if (isReadOnly()) showStartOfValue();
     emit contentChanged();
+}
+
+void EditBox::setReadOnlyBox(bool readOnly) {
+    setReadOnly(readOnly);
+    if (readOnly) showStartOfValue();
+}
+
+// A font's name, or a path's first folders, say more than their ends; nobody can scroll a
+// read-only box by typing, so its text is shown from the start.
+void EditBox::showStartOfValue() {
+    setCursorPosition(0);
+    setToolTip(text());
 }
 
 bool EditBox::event(QEvent* event) {

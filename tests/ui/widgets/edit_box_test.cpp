@@ -63,6 +63,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditBoxTyping,
                                          IntegerCase{"PlainBoxTakesAll", false, "a1.", "a1."}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The box's text area as drawn, without the cursor, which blinks.
+QImage drawnText(EditBox& box, int width) {
+    return box.grab().toImage().copy(0, 0, width, box.height());
+}
+
+TEST(EditBox, AReadOnlyBoxShowsTheStartOfALongTextAndAllOfItAsTooltip) {
+    const QString head = QStringLiteral("宋体,字");
+    const QString whole =
+        head + QStringLiteral("体大小：20 /home/user/图片/很长的文件夹名/底图.jpg");
+    EditBox longBox, shortBox;
+    for (EditBox* box : {&longBox, &shortBox}) {
+        box->resize(88, 20);
+        box->setReadOnlyBox(true);
+    }
+    longBox.setContent(whole);
+    shortBox.setContent(head);
+    const int headWidth = 2 + longBox.fontMetrics().horizontalAdvance(head);
+    ASSERT_LT(headWidth, 88);
+    EXPECT_EQ(drawnText(longBox, headWidth), drawnText(shortBox, headWidth));
+    EXPECT_EQ(longBox.toolTip(), whole);
+
+    // A box made read-only after its text was written shows its start all the same.
+    EditBox late;
+    late.resize(88, 20);
+    late.setContent(whole);
+    late.setReadOnlyBox(true);
+    EXPECT_EQ(drawnText(late, headWidth), drawnText(shortBox, headWidth));
+    EXPECT_EQ(late.toolTip(), whole);
+}
+
 TEST(EditBox, IntegerInputLeavesControlKeysPasteAndProgramTextAlone) {
     EditBox box;
     box.setIntegerInput(true);
