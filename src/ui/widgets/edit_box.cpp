@@ -139,7 +139,19 @@ bool EditBox::isAllowedTyping(const QString& typed) const {
                        [](QChar c) { return isIntegerCharacter(c) || !c.isPrint(); });
 }
 
+// Space types a space in a box that takes typing, so only Enter acts there.
+bool EditBox::isActivationKey(const QKeyEvent& event) const {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    const int key = event.key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || (key == Qt::Key_Space && isReadOnly());
+}
+
 void EditBox::keyPressEvent(QKeyEvent* event) {
+    if (isActivationKey(*event)) {
+        event->accept();
+        emit activated();
+        return;
+    }
     const bool typesText =
         !event->text().isEmpty() &&
         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
@@ -164,7 +176,9 @@ void EditBox::inputMethodEvent(QInputMethodEvent* event) {
 
 void EditBox::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton) emit leftButtonReleased();
+    if (event->button() != Qt::LeftButton) return;
+    emit leftButtonReleased();
+    emit activated();
 }
 
 void EditBox::paintEvent(QPaintEvent* event) {

@@ -35,6 +35,10 @@ public:
 signals:
     void contentChanged();
     void leftButtonReleased();
+    // The user asked the box to act: the left button released over it, or, while it has the
+    // focus, Enter, or Space in a read-only box. A field that opens a dialog opens it on
+    // this, so the keyboard reaches every dialog the mouse does.
+    void activated();
 
 protected:
     bool event(QEvent* event) override;
@@ -49,6 +53,7 @@ private:
     void onTextEdited();
     void finishUserEdit(const QString& before);
     bool isAllowedTyping(const QString& typed) const;
+    bool isActivationKey(const QKeyEvent& event) const;
 
     bool integerInput_ = false;
     int gbkLengthLimit_ = -1;

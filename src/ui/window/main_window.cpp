@@ -86,8 +86,10 @@ MainWindow::MainWindow() : QWidget(nullptr, kFixedWindowFlags) {
     paintWhite(*this);
 
     areas_ = std::make_unique<Areas>(this);
-    areas_->shared = buildSharedGroup(this);
+    // Tab visits the controls in the order they are made: down the rows of the page shown,
+    // then through the shared group column by column.
     buildSettingsColumn();
+    areas_->shared = buildSharedGroup(this);
     areas_->logo = makeLogo(this);
     stackTopmostFirst({areas_->logo, areas_->tabs, areas_->shared.group, &areas_->board.group()});
     centreOuterFrameOnScreen(*this, layout::kOuterSize);

@@ -93,6 +93,56 @@ TEST(EditBox, AReadOnlyBoxShowsTheStartOfALongTextAndAllOfItAsTooltip) {
     EXPECT_EQ(late.toolTip(), whole);
 }
 
+struct ActivationCase {
+    const char* name;
+    bool readOnly;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int activations;
+    const char* textAfter;
+};
+
+void PrintTo(const ActivationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EditBoxActivation : public testing::TestWithParam<ActivationCase> {};
+
+// Enter acts on any box; Space only on a read-only one, since elsewhere it types a space.
+TEST_P(EditBoxActivation, EnterOrSpaceActsAsTheMouseReleaseDoes) {
+    const ActivationCase& c = GetParam();
+    EditBox box;
+    box.setContent("值");
+    box.setReadOnlyBox(c.readOnly);
+    box.setCursorPosition(1);
+    QSignalSpy activated(&box, &EditBox::activated);
+    QTest::keyClick(&box, c.key, c.modifiers);
+    EXPECT_EQ(activated.count(), c.activations);
+    EXPECT_EQ(box.content(), QString::fromUtf8(c.textAfter));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditBoxActivation,
+    testing::Values(
+        ActivationCase{"ReturnOnReadOnly", true, Qt::Key_Return, Qt::NoModifier, 1, "值"},
+        ActivationCase{"KeypadEnterOnReadOnly", true, Qt::Key_Enter, Qt::KeypadModifier, 1, "值"},
+        ActivationCase{"SpaceOnReadOnly", true, Qt::Key_Space, Qt::NoModifier, 1, "值"},
+        ActivationCase{"ReturnOnEditable", false, Qt::Key_Return, Qt::NoModifier, 1, "值"},
+        ActivationCase{"SpaceOnEditableTypes", false, Qt::Key_Space, Qt::NoModifier, 0, "值 "},
+        ActivationCase{"CtrlReturnDoesNothing", true, Qt::Key_Return, Qt::ControlModifier, 0, "值"},
+        ActivationCase{"LetterOnReadOnly", true, Qt::Key_A, Qt::NoModifier, 0, "值"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EditBox, ALeftButtonReleaseActivatesTheBox) {
+    EditBox box;
+    box.setReadOnlyBox(true);
+    QSignalSpy activated(&box, &EditBox::activated);
+    QTest::mouseClick(&box, Qt::RightButton);
+    EXPECT_EQ(activated.count(), 0);
+    QTest::mouseClick(&box, Qt::LeftButton);
+    EXPECT_EQ(activated.count(), 1);
+}
+
 TEST(EditBox, IntegerInputLeavesControlKeysPasteAndProgramTextAlone) {
     EditBox box;
     box.setIntegerInput(true);
