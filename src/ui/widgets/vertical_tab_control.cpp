@@ -3,6 +3,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QToolTip>
 
 #include "render/caption_font.h"
@@ -36,10 +37,34 @@ QFont titleFont() {
     return toQFont(font, DesktopTheme{});
 }
 
+// The first control of the page that Tab would reach.
+void focusFirstControl(QWidget& page) {
+    for (QWidget* w = page.nextInFocusChain(); page.isAncestorOf(w); w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(&page)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 VerticalTabControl::VerticalTabControl(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
+    // The tabs themselves take no focus, so the keys that turn the pages work window-wide.
+    const auto addPageKey = [this](QKeyCombination keys, int step) {
+        auto* shortcut = new QShortcut(QKeySequence(keys), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { stepPage(step); });
+    };
+    addPageKey(Qt::CTRL | Qt::Key_PageDown, 1);
+    addPageKey(Qt::CTRL | Qt::Key_PageUp, -1);
+}
+
+void VerticalTabControl::stepPage(int step) {
+    if (pageCount() == 0) return;
+    setCurrentPage((current_ + step + pageCount()) % pageCount());
+    focusFirstControl(*pages_[current_].widget);
 }
 
 int VerticalTabControl::addPage(QWidget* page, const QString& title, const QString& toolTip) {

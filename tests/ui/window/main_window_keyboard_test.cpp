@@ -6,7 +6,9 @@
 
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/edit_box.h"
+#include "ui/widgets/face_widget.h"
 #include "ui/widgets/vertical_tab_control.h"
+#include "ui/window/face_board.h"
 #include "ui/window/main_window.h"
 #include "ui/window/settings_page.h"
 #include "ui/window/shared_group.h"
@@ -77,6 +79,31 @@ TEST_F(KeyboardOrderTest, TabFollowsThePageRowsThenTheSharedGroupOnEveryPage) {
         window.settingsTabs().setCurrentPage(static_cast<int>(indexOf(state)));
         window.settingsPage(state).gradientMode->setFocus();
         EXPECT_EQ(tabRound(window), pageRound(word) + kSharedGroupRound);
+    }
+}
+
+TEST_F(KeyboardOrderTest, CtrlPageDownAndUpTurnThePagesRoundTheEndsFromAnywhere) {
+    struct Turn {
+        QWidget* focusedBefore;
+        Qt::Key key;
+        int page;
+    };
+    const Turn turns[]{
+        {window.settingsPage(ButtonState::Normal).gradientMode, Qt::Key_PageDown, 1},
+        {nullptr, Qt::Key_PageUp, 0},
+        {nullptr, Qt::Key_PageUp, 3},
+        {window.sharedGroup().widthField, Qt::Key_PageDown, 0},
+    };
+    for (const Turn& turn : turns) {
+        SCOPED_TRACE(turn.page);
+        if (turn.focusedBefore != nullptr) turn.focusedBefore->setFocus();
+        QTest::keyClick(window.windowHandle(), turn.key, Qt::ControlModifier);
+        EXPECT_EQ(window.settingsTabs().currentPage(), turn.page);
+        const ButtonState shown = kButtonStates[static_cast<std::size_t>(turn.page)];
+        EXPECT_EQ(QApplication::focusWidget(), window.settingsPage(shown).gradientMode);
+        // The page turns as a click on its tab does: the frame follows.
+        EXPECT_EQ(window.board().selectionFrame().pos(),
+                  window.board().face(shown).pos() - QPoint(2, 2));
     }
 }
 
