@@ -51,9 +51,10 @@ expect_framed() { # cell what
     fail "$2: expected the frame around the $1 cell alone, it is around: ${now:-none}"
 }
 
+# Without --sync: xdotool waits for a move to a point the pointer is already on.
 drag() { # from-x from-y to-x to-y
-    xdotool mousemove --sync $((X + $1)) $((Y + $2)) mousedown 1 \
-        mousemove --sync $((X + $3)) $((Y + $4)) mouseup 1
+    xdotool mousemove $((X + $1)) $((Y + $2)) sleep 0.2 mousedown 1 sleep 0.2 \
+        mousemove $((X + $3)) $((Y + $4)) sleep 0.2 mouseup 1
 }
 
 expect_framed Normal "at start"
