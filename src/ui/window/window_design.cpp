@@ -16,6 +16,7 @@
 #include "ui/widgets/face_widget.h"
 #include "ui/widgets/group_box.h"
 #include "ui/widgets/selection_frame.h"
+#include "ui/window/design_controls.h"
 #include "ui/window/face_board.h"
 #include "ui/window/main_window.h"
 #include "ui/window/settings_page.h"
@@ -227,7 +228,9 @@ std::string windowDesignProblem(const MainWindow& window, const Design& design,
 
 void applyDesignToWindow(const Design& design, MainWindow& window, SharedSettings& shared) {
     const std::map<std::string, QObject*> controls = namedControls(window);
-    for (const auto& [name, state] : design.controls) show(controls.at(name), state);
+    // A design made outside the window records no controls: they show its faces instead.
+    const auto shown = design.controls.empty() ? controlsOfFaces(design) : design.controls;
+    for (const auto& [name, state] : shown) show(controls.at(name), state);
     applyStates(design, window);
     resizeBoard(design, window.board());
     applyRegion(design, window.board());

@@ -132,6 +132,28 @@ TEST(WindowDesign, OpeningTheInitialDesignAfterEditsRestoresTheInitialWindow) {
     EXPECT_FALSE(edited.face(ButtonState::Normal).hasRoundedRegion());
 }
 
+// A design written for brontel-render records no controls: the window's controls show its
+// faces, so re-applying the size fields, as the preview does, keeps the design's size.
+TEST(WindowDesign, ADesignWithoutControlsShowsItsFacesInTheControls) {
+    ScratchFolder folder;
+    DocumentWindow edited;
+    editEverything(edited, folder);
+    Design design = readText(edited.savedText());
+    design.controls.clear();
+    design.height = 77;
+    DocumentWindow opened;
+    applyDesignToWindow(design, opened.window, opened.shared);
+    EXPECT_EQ(opened.sharedField("高度").content(), "77");
+    EXPECT_EQ(opened.sharedField("宽度").content(), "150");
+    EXPECT_EQ(opened.sharedField("角度").content(), "40");
+    EXPECT_EQ(opened.combo(ButtonState::Hot, "背景渐变方式").currentText(), "从上到下");
+    EXPECT_TRUE(opened.picker(ButtonState::Hot, "渐变背景颜色1").isEnabled());
+    EXPECT_EQ(opened.picker(ButtonState::Hot, "渐变背景颜色1").colour(), 0x2040C0u);
+    EXPECT_TRUE(opened.field(ButtonState::Pressed, "渐变边框宽度").isEnabled());
+    EXPECT_TRUE(opened.control<QRadioButton>(QStringLiteral("按钮正常_左上_单选框")).isChecked());
+    EXPECT_EQ(opened.cells(), renderStateImages(design, DesktopTheme{}));
+}
+
 struct BadControl {
     const char* name;
     const char* value;
