@@ -29,6 +29,7 @@ struct Context {
     QDir folder;
     std::vector<std::string>* warnings;
     std::map<QString, QByteArray> pictures;
+    mutable std::map<QString, std::string> pictureProblems;  // why a picture gives none
 
     std::string where(const std::string& field) const {
         return fileName + ": " + (field.empty() ? "top level" : "field \"" + field + "\"");
@@ -207,7 +208,12 @@ void readEmbeddedPicture(const Context& ctx, const std::string& field, const QJs
     const auto it = ctx.pictures.find(name);
     if (it == ctx.pictures.end()) ctx.fail(field, "no picture \"" + name.toStdString() + "\"");
     Bytes bytes(it->second.begin(), it->second.end());
-    const std::string problem = pictureProblem(bytes);
+    // States sharing a picture share its check, which decodes the whole picture.
+    auto checked = ctx.pictureProblems.find(name);
+    if (checked == ctx.pictureProblems.end()) {
+        checked = ctx.pictureProblems.emplace(name, pictureProblem(bytes)).first;
+    }
+    const std::string& problem = checked->second;
     if (!problem.empty()) {
         ctx.warnings->push_back(ctx.where(field) + ": " + problem + "; drawn without it");
         bytes.clear();
@@ -465,7 +471,7 @@ DesignReading parseDesign(const QByteArray& json, const QString& fileName, const
                        ": malformed JSON: " + parseError.errorString().toStdString());
     }
     DesignReading reading;
-    Context ctx{fileName.toStdString(), QDir(folder), &reading.warnings, {}};
+    Context ctx{fileName.toStdString(), QDir(folder), &reading.warnings, {}, {}};
     try {
         reading.design = readRoot(ctx, document);
     } catch (const DesignError& error) {

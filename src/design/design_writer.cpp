@@ -85,7 +85,10 @@ public:
         for (const Bytes* picture : pictures_) {
             const QByteArray raw(reinterpret_cast<const char*>(picture->data()),
                                  static_cast<qsizetype>(picture->size()));
-            object.add(*find(*picture), quoted(raw.toBase64().toStdString()));
+            // Base64 text needs no escapes.
+            std::string text(1, '"');
+            text.append(raw.toBase64().toStdString()).push_back('"');
+            object.add(*find(*picture), text);
         }
         return object.close();
     }

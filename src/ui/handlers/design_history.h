@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <deque>
 #include <optional>
+#include <string>
 
 #include "design/design.h"
 
@@ -29,11 +30,14 @@ public:
 
     bool canUndo() const { return current_ > 0; }
     bool canRedo() const { return current_ + 1 < steps_.size(); }
-    // The design to show after stepping back or forward, or nothing at either end.
-    std::optional<Design> undo();
-    std::optional<Design> redo();
+    // The design to show after stepping back or forward, or null at either end. It stays
+    // valid until the next record.
+    const Design* undo();
+    const Design* redo();
 
     const Design& current() const { return steps_[current_].design; }
+    // The current design as design-file text, written once per step.
+    const std::string& currentText() const;
     // Marks the current design as the one in the file; changed() tells whether it still is.
     void markSaved();
     bool changed() const;
@@ -54,6 +58,9 @@ private:
     // Whether the latest step came from record() rather than an undo or redo: only then may
     // the next change merge into it.
     bool lastWasRecorded_ = false;
+    // The text of the step with this serial, kept from its fingerprint for saving it.
+    mutable std::size_t textSerial_ = 0;
+    mutable std::string text_;
 };
 
 }  // namespace brontel

@@ -10,7 +10,6 @@
 
 #include "design/design_file.h"
 #include "design/design_reader.h"
-#include "design/design_writer.h"
 #include "ui/handlers/document_texts.h"
 #include "ui/platform/document_dialogs.h"
 #include "ui/widgets/colour_picker.h"
@@ -146,7 +145,7 @@ bool DocumentCommands::saveAsCommand() {
 
 bool DocumentCommands::writeTo(const QString& path) {
     recordChange(nullptr);
-    if (const auto problem = saveDesignFile(path, writeDesign(history_.current()))) {
+    if (const auto problem = saveDesignFile(path, history_.currentText())) {
         dialogs_.showProblem(&window_, QString::fromStdString(*problem));
         return false;
     }
