@@ -296,8 +296,13 @@ void readState(const Context& ctx, const std::string& field, const QJsonValue& v
     for (auto it = object.begin(); it != object.end(); ++it) {
         readStateField(ctx, member(field, it.key()), it.key(), it.value(), state);
     }
-    // A picture the design carries wins over the file it was once read from.
-    if (!object.contains("pictureData")) readPictureFromFile(ctx, member(field, "picture"), state);
+    // A picture the design carries wins over the file it was once read from; when the carried
+    // one is damaged, that file is no picture of this design either.
+    if (!object.contains("pictureData")) {
+        readPictureFromFile(ctx, member(field, "picture"), state);
+    } else if (state.face.picture().empty()) {
+        state.picturePath.clear();
+    }
 }
 
 RegionSize readRegion(const Context& ctx, const std::string& field, const QJsonValue& value) {

@@ -85,5 +85,19 @@ TEST(DesignWriter, WindowFieldsAndEmbeddedPicturesSurviveAWriteAndARead) {
     EXPECT_EQ(text.find("\"picture3\""), std::string::npos);
 }
 
+// A damaged carried picture is drawn without, as a damaged file is, and the file it was once
+// read from is forgotten: reading the design again must not find a picture there.
+TEST(DesignWriter, ADamagedCarriedPictureReadsBackAsNoPicture) {
+    const QByteArray text = R"({"pictures": {"picture1": "Qk0AAQ=="},
+        "hot": {"picture": "face.bmp", "pictureData": "picture1"}})";
+    const DesignReading reading = parseDesign(text, "d.json", "/nonexistent");
+    ASSERT_TRUE(reading.design) << reading.error;
+    ASSERT_EQ(reading.warnings.size(), 1u);
+    EXPECT_EQ(reading.warnings[0],
+              "d.json: field \"hot.pictureData\": not a picture format brontel reads; drawn without it");
+    EXPECT_TRUE(reading.design->states[1].face.picture().empty());
+    EXPECT_EQ(reading.design->states[1].picturePath, "");
+}
+
 }  // namespace
 }  // namespace brontel
