@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -30,12 +31,11 @@ public:
 
     bool canUndo() const { return current_ > 0; }
     bool canRedo() const { return current_ + 1 < steps_.size(); }
-    // The design to show after stepping back or forward, or null at either end. It stays
-    // valid until the next record.
-    const Design* undo();
-    const Design* redo();
+    // The design to show after stepping back or forward, or nothing at either end.
+    std::optional<Design> undo();
+    std::optional<Design> redo();
 
-    const Design& current() const { return steps_[current_].design; }
+    Design current() const { return designOf(steps_[current_]); }
     // The current design as design-file text, written once per step.
     const std::string& currentText() const;
     // Marks the current design as the one in the file; changed() tells whether it still is.
@@ -43,13 +43,22 @@ public:
     bool changed() const;
 
 private:
+    using Picture = std::shared_ptr<const Bytes>;
+
+    // A step keeps its design without pictures; the pictures are shared with the steps
+    // before it that have the same bytes, so a large picture is held once, not per step.
     struct Step {
-        Design design;
-        std::size_t fingerprint;
-        const void* source;
+        Design design;  // every face without its picture
+        PerState<Picture> pictures;
+        std::size_t fingerprint = 0;
+        const void* source = nullptr;
         Clock::time_point when;
-        std::size_t serial;  // unique per recorded step, so a saved step is found again
+        std::size_t serial = 0;  // unique per recorded step, so a saved step is found again
     };
+
+    Step stepOf(Design design) const;
+    Design designOf(const Step& step) const;
+    Picture sharedPicture(const Bytes& bytes, const PerState<Picture>& taken) const;
 
     std::deque<Step> steps_;
     std::size_t current_ = 0;

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QRadioButton>
 #include <QTest>
 #include <deque>
@@ -95,6 +96,14 @@ TEST_F(DocumentCommandsTest, UndoAndRedoStepThroughEveryKindOfControl) {
         [&] { field(ButtonState::Normal, "渐变边框宽度").setContent("12"); },
         [&] { sharedField("角度").setContent("30"); },
         [&] { sharedField("高度").setContent("100"); },
+        [&] {
+            QImage image(30, 20, QImage::Format_RGB32);
+            image.fill(qRgb(200, 40, 90));
+            image.save(folder.filePath("p.bmp"), "BMP");
+            dialogs.fileAnswers.emplace_back(folder.filePath("p.bmp"));
+            emit sharedField("底图").leftButtonReleased();
+        },
+        [&] { picker(ButtonState::Hot, "按钮文字颜色").pickColour(0x00FF00); },
         [&] {
             dialogs.fontAnswers = {FontSpec{0, false, true, false, false, 20, "宋体"}};
             QTest::mouseClick(&field(ButtonState::Disabled, "按钮文字字体"), Qt::LeftButton);
