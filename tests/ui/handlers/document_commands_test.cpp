@@ -6,9 +6,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTest>
 #include <deque>
+#include <memory>
 
 #include "design/design_writer.h"
 #include "settings_handlers_fixture.h"
@@ -189,6 +191,33 @@ TEST_F(DocumentCommandsTest, ABadDocumentLeavesTheWindowAsItWasAndSaysWhy) {
               unknownControl + ": field \"controls.没有\": no such control in the window");
     EXPECT_TRUE(documentDialogs.problems[3].startsWith(missing + ": cannot read"));
     EXPECT_EQ(seen(), before);
+    EXPECT_EQ(title(), caption());
+}
+
+TEST_F(DocumentCommandsTest, TheMenuOffersTheExamplesWhichOpenUntitled) {
+    choose(combo(ButtonState::Hot, "按钮效果"), "凸出式");
+    documentDialogs.saveAnswers = {folder.filePath("凸出.brontel")};
+    ASSERT_TRUE(commands->saveCommand());
+    const Seen example = seen();
+    commands->undoCommand();
+    documentDialogs.saveAnswers = {folder.filePath("初始.brontel")};
+    ASSERT_TRUE(commands->saveAsCommand());
+
+    std::unique_ptr<QMenu> menu(commands->makeMenu(nullptr));
+    QStringList commandsShown;
+    QMenu* examples = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        commandsShown << action->text();
+        if (action->menu() != nullptr) examples = action->menu();
+    }
+    EXPECT_EQ(commandsShown,
+              QStringList({"打开设计…", "保存设计", "设计另存为…", "撤销", "重做", "示例设计"}));
+    ASSERT_NE(examples, nullptr);
+    ASSERT_EQ(examples->actions().size(), 2);
+    EXPECT_EQ(examples->actions()[0]->text(), "凸出");  // by file name
+    examples->actions()[0]->trigger();
+    EXPECT_EQ(seen(), example);
     EXPECT_EQ(title(), caption());
 }
 
