@@ -1,5 +1,7 @@
 // Writes the fuzzers' seed corpora: small files of every format and variant the readers take.
 // Usage: brontel-fuzz-seeds <folder>; makes <folder>/<fuzzer>/ for each fuzzer.
+#include <QBuffer>
+#include <QImage>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -135,8 +137,26 @@ std::vector<Seed> designSeeds() {
                                              .name = "SimSun"});
         state.canvasColour = brontel::NoColour;
     }
+    // What the window saves besides: a carried picture shared by two states, a damaged one,
+    // the corner region, the captions, a chosen font and the controls.
+    Design carried = initial;
+    QImage image(5, 3, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    carried.states[0].face.setPicture(brontel::Bytes(bmp.begin(), bmp.end()));
+    carried.states[2].face.setPicture(brontel::Bytes(bmp.begin(), bmp.end()));
+    carried.states[3].face.setPicture(brontel::Bytes{'B', 'M', 0, 1});
+    carried.states[3].picturePath = "face.bmp";
+    carried.cornerRegion = brontel::RegionSize{80, 30};
+    carried.captions = {"一", "二", "", "四"};
+    carried.states[1].chosenFont = brontel::FontSpec{.size = 9, .name = "宋体"};
+    carried.controls["统一按钮_高度_编辑框"] = {"30", true};
     return {
         {"design_initial", textBytes(brontel::writeDesign(initial))},
+        {"design_carried", textBytes(brontel::writeDesign(carried))},
         {"design_varied", textBytes(brontel::writeDesign(varied))},
         {"design_empty", textBytes("{}")},
         {"design_sizes", textBytes(R"({"width": 1, "height": 99999, "cornerDiameter": -5})")},

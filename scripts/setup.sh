@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-arphic-uming fonts-wqy-microhei
   xvfb xauth xdotool x11-utils imagemagick
-  dpkg-dev desktop-file-utils
+  dpkg-dev desktop-file-utils shared-mime-info
   chromium nodejs
 )
 

@@ -10,4 +10,8 @@ Design initialDesign() {
     return design;
 }
 
+RegionSize cornerRegionOf(const Design& design) {
+    return design.cornerRegion.value_or(RegionSize{design.width, design.height});
+}
+
 }  // namespace brontel

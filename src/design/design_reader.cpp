@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -24,11 +25,13 @@ struct DesignError {
 };
 
 // What every reading function needs: the file's name for messages, the folder pictures are
-// found from, and where warnings go.
+// found from, the design's own pictures by name, and where warnings go.
 struct Context {
     std::string fileName;
     QDir folder;
     std::vector<std::string>* warnings;
+    std::map<QString, QByteArray> pictures;
+    mutable std::map<QString, std::string> pictureProblems;  // why a picture gives none
 
     std::string where(const std::string& field) const {
         return fileName + ": " + (field.empty() ? "top level" : "field \"" + field + "\"");
@@ -171,9 +174,7 @@ std::optional<Bytes> readPictureFile(const QString& path, std::string& problem) 
     return std::move(reading.bytes);
 }
 
-void readPicture(const Context& ctx, const std::string& field, const QJsonValue& value,
-                 StateDesign& state) {
-    state.picturePath = readText(ctx, field, value);
+void readPictureFromFile(const Context& ctx, const std::string& field, StateDesign& state) {
     if (state.picturePath.empty()) return;  // no picture: the state's style has none
     // The system would end the path at the NUL and open a different file than written.
     if (state.picturePath.find('\0') != std::string::npos) {
@@ -187,6 +188,26 @@ void readPicture(const Context& ctx, const std::string& field, const QJsonValue&
                                 "\": " + problem + "; drawn without it");
     }
     state.face.setPicture(bytes ? std::move(*bytes) : Bytes{});
+}
+
+// A picture carried in the design's own table; it obeys the limits of a picture file.
+void readEmbeddedPicture(const Context& ctx, const std::string& field, const QJsonValue& value,
+                         StateDesign& state) {
+    const QString name = QString::fromStdString(readText(ctx, field, value));
+    const auto it = ctx.pictures.find(name);
+    if (it == ctx.pictures.end()) ctx.fail(field, "no picture \"" + name.toStdString() + "\"");
+    Bytes bytes(it->second.begin(), it->second.end());
+    // States sharing a picture share its check, which decodes the whole picture.
+    auto checked = ctx.pictureProblems.find(name);
+    if (checked == ctx.pictureProblems.end()) {
+        checked = ctx.pictureProblems.emplace(name, pictureProblem(bytes)).first;
+    }
+    const std::string& problem = checked->second;
+    if (!problem.empty()) {
+        ctx.warnings->push_back(ctx.where(field) + ": " + problem + "; drawn without it");
+        bytes.clear();
+    }
+    state.face.setPicture(std::move(bytes));
 }
 
 struct IntegerField {
@@ -246,7 +267,11 @@ void readStateField(const Context& ctx, const std::string& field, const QString&
     } else if (key == "font") {
         state.face.setFont(readFont(ctx, field, value));
     } else if (key == "picture") {
-        readPicture(ctx, field, value, state);
+        state.picturePath = readText(ctx, field, value);
+    } else if (key == "pictureData") {
+        readEmbeddedPicture(ctx, field, value, state);
+    } else if (key == "chosenFont") {
+        state.chosenFont = readFont(ctx, field, value);
     } else if (key == "canvasColour") {
         state.canvasColour = readColour(ctx, field, value);
     } else {
@@ -260,6 +285,97 @@ void readState(const Context& ctx, const std::string& field, const QJsonValue& v
     for (auto it = object.begin(); it != object.end(); ++it) {
         readStateField(ctx, member(field, it.key()), it.key(), it.value(), state);
     }
+    // A picture the design carries wins over the file it was once read from; when the carried
+    // one is damaged, that file is no picture of this design either.
+    if (!object.contains("pictureData")) {
+        readPictureFromFile(ctx, member(field, "picture"), state);
+    } else if (state.face.picture().empty()) {
+        state.picturePath.clear();
+    }
+}
+
+RegionSize readRegion(const Context& ctx, const std::string& field, const QJsonValue& value) {
+    const QJsonObject object = readObject(ctx, field, value);
+    RegionSize region;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string inner = member(field, it.key());
+        if (it.key() == "width") {
+            region.width = readInteger(ctx, inner, it.value());
+        } else if (it.key() == "height") {
+            region.height = readInteger(ctx, inner, it.value());
+        } else {
+            ctx.fail(inner, "unknown field");
+        }
+    }
+    return region;
+}
+
+PerState<std::string> readCaptions(const Context& ctx, const std::string& field,
+                                   const QJsonValue& value) {
+    expectType(ctx, field, value, QJsonValue::Array, "an array");
+    const QJsonArray array = value.toArray();
+    if (array.size() != static_cast<qsizetype>(kButtonStates.size()))
+        ctx.fail(field, "expected 4 captions");
+    PerState<std::string> captions;
+    for (ButtonState state : kButtonStates) {
+        captions[indexOf(state)] = readText(ctx, field, array[indexOf(state)]);
+    }
+    return captions;
+}
+
+ControlState readControl(const Context& ctx, const std::string& field, const QJsonValue& value) {
+    const QJsonObject object = readObject(ctx, field, value);
+    ControlState control;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string inner = member(field, it.key());
+        if (it.key() == "value") {
+            control.value = readText(ctx, inner, it.value());
+        } else if (it.key() == "enabled") {
+            control.enabled = readBoolean(ctx, inner, it.value());
+        } else {
+            ctx.fail(inner, "unknown field");
+        }
+    }
+    return control;
+}
+
+std::map<std::string, ControlState> readControls(const Context& ctx, const std::string& field,
+                                                 const QJsonValue& value) {
+    const QJsonObject object = readObject(ctx, field, value);
+    std::map<std::string, ControlState> controls;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string name = it.key().toStdString();
+        controls[name] = readControl(ctx, member(field, it.key()), it.value());
+    }
+    return controls;
+}
+
+// The design's pictures by name, each at most as large as a picture file may be.
+std::map<QString, QByteArray> readPictureTable(const Context& ctx, const QJsonValue& value) {
+    const QJsonObject object = readObject(ctx, "pictures", value);
+    std::map<QString, QByteArray> pictures;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string field = member("pictures", it.key());
+        const QByteArray text = QString::fromStdString(readText(ctx, field, it.value())).toLatin1();
+        auto decoded =
+            QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded) ctx.fail(field, "not base64 text");
+        if (decoded.decoded.size() > kPictureFileLimit)
+            ctx.fail(field, "the picture is larger than 64 MiB");
+        pictures[it.key()] = std::move(decoded.decoded);
+    }
+    return pictures;
+}
+
+// Files without a version are of the first one; a later version may mean fields this
+// program would misread, so it is refused rather than drawn wrongly.
+void readFormat(const Context& ctx, const QJsonValue& value) {
+    const int format = readInteger(ctx, "format", value);
+    if (format > kDesignFormat) {
+        ctx.fail("format", "format " + std::to_string(format) +
+                               " is newer than this brontel reads (format 1); use a newer brontel");
+    }
+    if (format < 1) ctx.fail("format", "must be at least 1, found " + std::to_string(format));
 }
 
 // Sizes above the board's cell are held to it, as the program's size fields hold them.
@@ -278,6 +394,16 @@ bool readTopLevelField(const Context& ctx, const QString& key, const QJsonValue&
         design.height = readSize(ctx, field, value, kMaxButtonHeight);
     } else if (key == "cornerDiameter") {
         design.cornerDiameter = readInteger(ctx, field, value);
+    } else if (key == "cornerRegion") {
+        design.cornerRegion = readRegion(ctx, field, value);
+    } else if (key == "captions") {
+        design.captions = readCaptions(ctx, field, value);
+    } else if (key == "controls") {
+        design.controls = readControls(ctx, field, value);
+    } else if (key == "format") {
+        readFormat(ctx, value);
+    } else if (key == "pictures") {
+        // read before the states that name them
     } else {
         for (ButtonState state : kButtonStates) {
             if (key != QLatin1String(kStateKeys[indexOf(state)])) continue;
@@ -289,13 +415,15 @@ bool readTopLevelField(const Context& ctx, const QString& key, const QJsonValue&
     return true;
 }
 
-Design readRoot(const Context& ctx, const QJsonDocument& document) {
+Design readRoot(Context& ctx, const QJsonDocument& document) {
     if (!document.isObject()) {
         ctx.fail({}, std::string("expected an object, found ") +
                          (document.isArray() ? "an array" : "a single value"));
     }
     Design design = initialDesign();
     const QJsonObject root = document.object();
+    if (root.contains("format")) readFormat(ctx, root["format"]);
+    if (root.contains("pictures")) ctx.pictures = readPictureTable(ctx, root["pictures"]);
     for (auto it = root.begin(); it != root.end(); ++it) {
         if (!readTopLevelField(ctx, it.key(), it.value(), design)) {
             ctx.fail(it.key().toStdString(), "unknown field");
@@ -341,7 +469,7 @@ DesignReading parseDesign(const QByteArray& json, const QString& fileName, const
                        ": malformed JSON: " + problem->what);
     }
     DesignReading reading;
-    const Context ctx{fileName.toStdString(), QDir(folder), &reading.warnings};
+    Context ctx{fileName.toStdString(), QDir(folder), &reading.warnings, {}, {}};
     try {
         reading.design = readRoot(ctx, document);
     } catch (const DesignError& error) {
@@ -354,7 +482,7 @@ DesignReading readDesign(const QString& path) {
     const std::string name = path.toStdString();
     const InputReading reading = readInputFile(path, kDesignFileLimit);
     if (!reading.ok()) {
-        const std::string tooLarge = "larger than 1 MiB; a design file may hold at most " +
+        const std::string tooLarge = "larger than 128 MiB; a design file may hold at most " +
                                      std::to_string(kDesignFileLimit) + " bytes";
         if (reading.failure == InputFailure::TooLarge) return refused(name + ": " + tooLarge);
         return refused(name + ": cannot read: " + reading.reason);

@@ -10,8 +10,9 @@
 
 namespace brontel {
 
-// Design files are small; anything larger is refused before it is parsed.
-inline constexpr qint64 kDesignFileLimit = 1 << 20;
+// Design files carry their pictures, base64 text a third larger than the picture files; a
+// larger file is refused before it is parsed.
+inline constexpr qint64 kDesignFileLimit = qint64{128} << 20;
 // A picture file larger than this is left out with a warning, as an unreadable one is.
 inline constexpr qint64 kPictureFileLimit = qint64{64} << 20;
 

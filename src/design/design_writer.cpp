@@ -1,7 +1,9 @@
 #include "design/design_writer.h"
 
+#include <QByteArray>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "design/colour_text.h"
 
@@ -59,7 +61,43 @@ std::string fontJson(const std::optional<FontSpec>& font, int depth) {
     return object.close();
 }
 
-std::string stateJson(const StateDesign& state, int depth) {
+// Each distinct picture of the four faces once, named "picture1", "picture2", ... in state
+// order, so a design carries its pictures wherever it goes.
+class PictureTable {
+public:
+    explicit PictureTable(const Design& design) {
+        for (const StateDesign& state : design.states) {
+            if (!state.face.picture().empty() && !find(state.face.picture())) {
+                pictures_.push_back(&state.face.picture());
+            }
+        }
+    }
+    // The name of the picture, or nothing for no picture.
+    std::optional<std::string> find(const Bytes& picture) const {
+        for (std::size_t i = 0; i < pictures_.size(); ++i) {
+            if (*pictures_[i] == picture) return "picture" + std::to_string(i + 1);
+        }
+        return std::nullopt;
+    }
+    bool empty() const { return pictures_.empty(); }
+    std::string json(int depth) const {
+        ObjectWriter object(depth);
+        for (const Bytes* picture : pictures_) {
+            const QByteArray raw(reinterpret_cast<const char*>(picture->data()),
+                                 static_cast<qsizetype>(picture->size()));
+            // Base64 text needs no escapes.
+            std::string text(1, '"');
+            text.append(raw.toBase64().toStdString()).push_back('"');
+            object.add(*find(*picture), text);
+        }
+        return object.close();
+    }
+
+private:
+    std::vector<const Bytes*> pictures_;
+};
+
+std::string stateJson(const StateDesign& state, const PictureTable& pictures, int depth) {
     const FaceStyle& f = state.face;
     ObjectWriter object(depth);
     object.add("caption", quoted(f.caption()));
@@ -73,6 +111,7 @@ std::string stateJson(const StateDesign& state, int depth) {
     object.add("textColour", quoted(colourText(f.textColour())));
     object.add("backColour", quoted(colourText(f.backColour())));
     object.add("picture", quoted(state.picturePath));
+    if (const auto name = pictures.find(f.picture())) object.add("pictureData", quoted(*name));
     object.add("pictureMode", std::to_string(f.pictureMode()));
     object.add("gradientMode", std::to_string(f.gradientMode()));
     object.add("gradientColour1", quoted(colourText(f.gradientColour1())));
@@ -82,19 +121,49 @@ std::string stateJson(const StateDesign& state, int depth) {
     object.add("wordWrap", std::to_string(f.wordWrap()));
     object.add("vAlign", std::to_string(f.vAlign()));
     object.add("canvasColour", quoted(colourText(state.canvasColour)));
+    object.add("chosenFont", fontJson(state.chosenFont, depth + 1));
+    return object.close();
+}
+
+std::string regionJson(const RegionSize& region, int depth) {
+    ObjectWriter object(depth);
+    object.add("width", std::to_string(region.width));
+    object.add("height", std::to_string(region.height));
+    return object.close();
+}
+
+std::string captionsJson(const PerState<std::string>& captions) {
+    std::string text;
+    for (const std::string& caption : captions)
+        text += (text.empty() ? "" : ", ") + quoted(caption);
+    return "[" + text + "]";
+}
+
+std::string controlsJson(const std::map<std::string, ControlState>& controls, int depth) {
+    ObjectWriter object(depth);
+    for (const auto& [name, control] : controls) {
+        object.add(name, "{\"value\": " + quoted(control.value) +
+                             ", \"enabled\": " + boolean(control.enabled) + "}");
+    }
     return object.close();
 }
 
 }  // namespace
 
 std::string writeDesign(const Design& design) {
+    const PictureTable pictures(design);
     ObjectWriter root(1);
+    root.add("format", std::to_string(kDesignFormat));
     root.add("width", std::to_string(design.width));
     root.add("height", std::to_string(design.height));
     root.add("cornerDiameter", std::to_string(design.cornerDiameter));
+    if (design.cornerRegion) root.add("cornerRegion", regionJson(*design.cornerRegion, 2));
     for (ButtonState state : kButtonStates) {
-        root.add(kStateKeys[indexOf(state)], stateJson(design.states[indexOf(state)], 2));
+        root.add(kStateKeys[indexOf(state)], stateJson(design.states[indexOf(state)], pictures, 2));
     }
+    root.add("captions", captionsJson(design.captions));
+    if (!design.controls.empty()) root.add("controls", controlsJson(design.controls, 2));
+    if (!pictures.empty()) root.add("pictures", pictures.json(2));
     return root.close() + "\n";
 }
 

@@ -20,6 +20,10 @@ Design scaledDesign(const Design& design, int factor) {
     result.width = scaled(design.width, factor);
     result.height = scaled(design.height, factor);
     result.cornerDiameter = scaled(design.cornerDiameter, factor);
+    if (design.cornerRegion) {
+        result.cornerRegion = RegionSize{scaled(design.cornerRegion->width, factor),
+                                         scaled(design.cornerRegion->height, factor)};
+    }
     for (StateDesign& state : result.states) {
         state.face.setFrameWidth(scaled(state.face.frameWidth(), factor));
     }

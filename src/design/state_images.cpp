@@ -23,8 +23,9 @@ QImage renderCell(const Design& design, ButtonState state, const DesktopTheme& t
     Face canvas{canvasStyle(look.canvasColour), {}};
     const QImage faceImage = renderStateFace(design, state, theme);
     const QImage canvasImage = renderFace(canvas, QSize(design.width, design.height), theme);
+    const RegionSize region = cornerRegionOf(design);
     return composeCell(faceImage, canvasImage,
-                       RoundedRegion(design.width, design.height, design.cornerDiameter));
+                       RoundedRegion(region.width, region.height, design.cornerDiameter));
 }
 
 QImage renderTransparentCell(const Design& design, ButtonState state, const DesktopTheme& theme) {

@@ -1,6 +1,7 @@
 #include "ui/application_shell.h"
 
 #include "ui/handlers/dialog_wiring.h"
+#include "ui/handlers/document_commands.h"
 #include "ui/handlers/settings_handlers.h"
 #include "ui/platform/platform.h"
 #include "ui/window/main_window.h"
@@ -11,12 +12,14 @@ ApplicationShell::ApplicationShell() = default;
 
 ApplicationShell::~ApplicationShell() = default;
 
-void ApplicationShell::openMainWindow() {
+void ApplicationShell::openMainWindow(const QString& designPath) {
     window_ = std::make_unique<MainWindow>();
     connectSettingsHandlers(*window_, shared_, dialogs_);
     connectDialogHandlers(*window_, shared_);
+    commands_ = new DocumentCommands(*window_, shared_, documentDialogs_, examplesFolder());
     onMainWindowCreated();
     window_->show();
+    if (!designPath.isEmpty()) commands_->openFile(designPath);
 }
 
 // A folder that exists already is left as it is, and one that cannot be made shows only

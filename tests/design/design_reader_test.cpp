@@ -39,6 +39,19 @@ TEST(DesignReader, RefusesBadDesignsNamingThePlaceOrTheField) {
         {"{\"hot\": {\"colour\": \"#000000\"}}", "d.json: field \"hot.colour\": unknown field"},
         {"{\"pressed\": {\"font\": {\"weight\": 700}}}",
          "d.json: field \"pressed.font.weight\": unknown field"},
+        {"{\"format\": 2}",
+         "d.json: field \"format\": format 2 is newer than this brontel reads (format 1); use a "
+         "newer brontel"},
+        {"{\"format\": 0}", "d.json: field \"format\": must be at least 1, found 0"},
+        {"{\"hot\": {\"pictureData\": \"picture1\"}}",
+         "d.json: field \"hot.pictureData\": no picture \"picture1\""},
+        {"{\"pictures\": {\"picture1\": \"Qk0*\"}}",
+         "d.json: field \"pictures.picture1\": not base64 text"},
+        {"{\"captions\": [\"a\", \"b\"]}", "d.json: field \"captions\": expected 4 captions"},
+        {"{\"cornerRegion\": {\"width\": 3, \"depth\": 1}}",
+         "d.json: field \"cornerRegion.depth\": unknown field"},
+        {"{\"controls\": {\"x\": {\"value\": 3}}}",
+         "d.json: field \"controls.x.value\": expected a string, found a number"},
         {"{\"width\": \"270\"}", "d.json: field \"width\": expected an integer, found a string"},
         {"{\"height\": 2.5}", "d.json: field \"height\": expected an integer, found a fraction"},
         {"{\"cornerDiameter\": null}",
@@ -186,13 +199,13 @@ TEST_F(DesignFiles, AnUnreadablePictureOnlyWarns) {
     }
 }
 
-TEST_F(DesignFiles, RefusesFilesOverOneMebibyteAndFilesThatCannotBeRead) {
+TEST_F(DesignFiles, RefusesFilesOverTheLimitAndFilesThatCannotBeRead) {
     QByteArray large = "{\"normal\": {\"caption\": \"";
     large += QByteArray(kDesignFileLimit, 'x') + "\"}}";
     const QString big = folder.write("big.json", large);
-    EXPECT_EQ(
-        readDesign(big).error,
-        big.toStdString() + ": larger than 1 MiB; a design file may hold at most 1048576 bytes");
+    EXPECT_EQ(readDesign(big).error,
+              big.toStdString() +
+                  ": larger than 128 MiB; a design file may hold at most 134217728 bytes");
     const QString missing = folder.filePath("none.json");
     EXPECT_THAT(readDesign(missing).error, StartsWith(missing.toStdString() + ": cannot read: "));
     EXPECT_EQ(readDesign(folder.path()).error,

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs a built Brontel into a scratch prefix and checks the tree: both programs, a valid
-# desktop entry with its Chinese name and comment, and the icon in both sizes; the installed
-# brontel-render draws a design. Then packs the Debian package and checks its contents and
-# the packages it depends on.
+# desktop entry with its Chinese name and comment that opens design files, the icon in both
+# sizes, the design files' type and its icon, and the example designs; the installed
+# brontel-render draws a design and every example. Then packs the Debian package and checks
+# its contents and the packages it depends on.
 # Usage: install_package_e2e.sh path/to/build-folder
 set -uo pipefail
 
@@ -22,6 +23,9 @@ installed=(
     share/applications/brontel.desktop
     share/icons/hicolor/24x24/apps/brontel.png
     share/icons/hicolor/48x48/apps/brontel.png
+    share/icons/hicolor/24x24/mimetypes/application-x-brontel-design.png
+    share/icons/hicolor/48x48/mimetypes/application-x-brontel-design.png
+    share/mime/packages/brontel.xml
 )
 
 prefix=$work/usr
@@ -38,7 +42,23 @@ entry=$prefix/share/applications/brontel.desktop
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 grep -q '^Name\[zh_CN\]=.*按钮' "$entry" || fail "the desktop entry has no Chinese name"
 grep -q '^Comment\[zh_CN\]=.*按钮' "$entry" || fail "the desktop entry has no Chinese comment"
-grep -q '^Exec=brontel$' "$entry" || fail "the desktop entry does not start brontel"
+grep -q '^Exec=brontel %f$' "$entry" || fail "the desktop entry does not hand brontel the file"
+grep -q '^MimeType=application/x-brontel-design;$' "$entry" ||
+    fail "the desktop entry does not open design files"
+
+# The type's definition, compiled as a desktop would: a .brontel file is a Brontel design.
+mime=$prefix/share/mime
+update-mime-database "$mime" >"$work/mime.log" 2>&1 ||
+    { cat "$work/mime.log" >&2; fail "the MIME definition does not compile"; }
+grep -q '^application/x-brontel-design:\*\.brontel$' "$mime/globs" ||
+    fail "the MIME database does not know *.brontel"
+
+examples=("$prefix"/share/brontel/examples/*.brontel)
+((${#examples[@]} >= 12)) || fail "fewer than 12 example designs are installed (${#examples[@]})"
+for example in "${examples[@]}"; do
+    "$prefix/bin/brontel-render" "$example" -o "$work/example" 2>>"$work/examples.log" ||
+        fail "installed brontel-render cannot draw $(basename "$example")"
+done
 for size in 24 48; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/brontel.png
     [[ $(identify -format '%wx%h' "$icon" 2>/dev/null) == "${size}x${size}" ]] ||
@@ -57,7 +77,7 @@ if [[ -z $deb ]]; then
     fail "no Debian package was made"
 else
     contents=$(dpkg-deb -c "$deb")
-    for file in "${installed[@]}"; do
+    for file in "${installed[@]}" share/brontel/examples/05-rounded-pill.brontel; do
         grep -q "\./usr/$file\$" <<<"$contents" || fail "the package lacks /usr/$file"
     done
     depends=$(dpkg-deb -f "$deb" Depends)

@@ -9,13 +9,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <functional>
 #include <random>
 
 #include "heap_in_use.h"
 #include "model/shared_settings.h"
 #include "ui/dialogs/chooser_dialogs.h"
 #include "ui/handlers/dialog_wiring.h"
+#include "ui/handlers/document_commands.h"
 #include "ui/handlers/settings_handlers.h"
+#include "ui/platform/document_dialogs.h"
 #include "ui/window/main_window.h"
 
 namespace brontel {
@@ -62,17 +65,82 @@ private:
     QTemporaryDir pictures_;
 };
 
-// The main window wired as the program wires it, with the choosers answered at random.
+// Answers the design dialogs at random: cancelled, or a design file from a small set that
+// includes a damaged one, one of a later format and a missing one; any answer to closing.
+class RandomDocumentDialogs : public DocumentDialogs {
+public:
+    explicit RandomDocumentDialogs(std::uint32_t seed) : random_(seed) {
+        write("damaged.brontel", "{\"width\": 12,,}");
+        write("later.brontel", "{\"format\": 9}");
+        write("controls.brontel",
+              "{\"controls\": {\"按钮正常_背景渐变方式_组合框\": {\"value\": \"1\"}}}");
+    }
+
+    std::optional<QString> chooseDesignToOpen(QWidget*) override { return anyFile(); }
+    std::optional<QString> chooseDesignToSave(QWidget*, const QString&) override {
+        return anyFile();
+    }
+    SaveAnswer askToSaveChanges(QWidget*) override { return static_cast<SaveAnswer>(below(3)); }
+    void showProblem(QWidget*, const QString&) override { ++problems; }
+
+    int problems = 0;
+
+private:
+    void write(const char* name, const QByteArray& bytes) {
+        QFile file(files_.filePath(name));
+        if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+    }
+    std::optional<QString> anyFile() {
+        if (below(5) == 0) return std::nullopt;
+        const char* const names[] = {"a.brontel",
+                                     "b.brontel",
+                                     "damaged.brontel",
+                                     "later.brontel",
+                                     "controls.brontel",
+                                     "missing.brontel",
+                                     "folder-that-is-missing/c.brontel"};
+        return files_.filePath(names[below(std::size(names))]);
+    }
+    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
+
+    std::mt19937 random_;
+    QTemporaryDir files_;
+};
+
+// The main window wired as the program wires it, with the choosers and the design dialogs
+// answered at random.
 struct MonkeyWindow {
-    explicit MonkeyWindow(std::uint32_t seed) : dialogs(seed) {
+    explicit MonkeyWindow(std::uint32_t seed) : dialogs(seed), documentDialogs(seed) {
         connectSettingsHandlers(window, shared, dialogs);
         connectDialogHandlers(window, shared);
+        commands = new DocumentCommands(window, shared, documentDialogs, QString());
     }
 
     SharedSettings shared;
     RandomChooserDialogs dialogs;
+    RandomDocumentDialogs documentDialogs;
     MainWindow window;
+    DocumentCommands* commands = nullptr;
 };
+
+// Every this many events, one of the design commands as the user gives it.
+constexpr int kEventsPerCommand = 100;
+
+// Runs the monkey to `total` events with a random design command between runs of events.
+bool runWithCommands(test::Monkey& monkey, MonkeyWindow& wired, std::mt19937& random, int total) {
+    const std::function<void()> commands[] = {
+        [&] { wired.commands->openCommand(); },   [&] { wired.commands->saveCommand(); },
+        [&] { wired.commands->saveAsCommand(); }, [&] { wired.commands->undoCommand(); },
+        [&] { wired.commands->redoCommand(); },
+    };
+    while (monkey.eventsSent() < total) {
+        if (!monkey.runUntil(std::min(total, monkey.eventsSent() + kEventsPerCommand))) {
+            return false;
+        }
+        commands[std::uniform_int_distribution<std::size_t>(0, std::size(commands) - 1)(random)]();
+    }
+    return true;
+}
 
 constexpr std::uint32_t kSeed = 20261211;
 constexpr int kHalf = 10000;
@@ -106,11 +174,12 @@ TEST(Monkey, RandomEventsNeitherCrashNorGrowTheHeap) {
     wired.window.activateWindow();
 
     test::Monkey monkey(wired.window, kSeed, kTimeLimit);
-    ASSERT_TRUE(monkey.runUntil(kHalf))
+    std::mt19937 random(kSeed);
+    ASSERT_TRUE(runWithCommands(monkey, wired, random, kHalf))
         << "the first half did not finish in time; " << monkey.eventsSent() << " events sent";
     const long long afterFirstHalf = heapKept(wired.shared);
     const int nestedInFirstHalf = monkey.nestedWindowsMet();
-    ASSERT_TRUE(monkey.runUntil(2 * kHalf))
+    ASSERT_TRUE(runWithCommands(monkey, wired, random, 2 * kHalf))
         << "the second half did not finish in time; " << monkey.eventsSent() << " events sent";
     const long long afterSecondHalf = heapKept(wired.shared);
 

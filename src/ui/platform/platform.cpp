@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -22,6 +23,10 @@ QString outputDir() {
 
 bool makeOutputDir() {
     return OutputFolder::ofThisProgram().make();
+}
+
+QString examplesFolder() {
+    return QDir::cleanPath(programFolder() + QStringLiteral("/../share/brontel/examples"));
 }
 
 bool askYesNo(const QString& text, const QString& title) {

@@ -13,6 +13,9 @@ QString programFolder();
 // the user's pictures folder when the program's own folder cannot hold it (see OutputFolder).
 QString outputDir();
 
+// The example designs installed with the program (share/brontel/examples beside its bin/).
+QString examplesFolder();
+
 // Creates the output folder. True when a usable folder exists afterwards; when none can be
 // made, the export meets the failure and reports it, and start-up reports nothing.
 bool makeOutputDir();

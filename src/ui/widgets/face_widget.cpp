@@ -32,6 +32,12 @@ void FaceWidget::setRoundedRegion(int width, int height, int diameter) {
     exposeBeneath(QRegion(rect()) - region);
 }
 
+void FaceWidget::clearRoundedRegion() {
+    roundedRegion_.reset();
+    clearMask();
+    update();
+}
+
 void FaceWidget::exposeBeneath(const QRegion& uncovered) {
     QWidget* parent = parentWidget();
     if (!parent || !isVisible() || uncovered.isEmpty()) return;

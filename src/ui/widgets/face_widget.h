@@ -28,6 +28,8 @@ public:
     // Limits the visible and clickable area to the rounded rectangle from (0, 0) to
     // (width, height). Only this replaces the region: resizing the face keeps the old one.
     void setRoundedRegion(int width, int height, int diameter);
+    // Shows the whole face again, as before the first region was set.
+    void clearRoundedRegion();
     bool hasRoundedRegion() const { return roundedRegion_.has_value(); }
     // The region last set, which may be larger or smaller than the face by now; none while
     // the whole face shows.

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "design/design.h"
+
+namespace brontel {
+
+// The designs the window has shown, oldest first, for undo and redo. Each recorded design is
+// one step; a run of changes from the same source close together (keystrokes in one field)
+// makes one step. Recording after an undo drops the steps that were undone.
+class DesignHistory {
+public:
+    using Clock = std::chrono::steady_clock;
+    // Keystrokes in one field this close together are one step.
+    static constexpr std::chrono::milliseconds kMergeWindow{1000};
+    static constexpr std::size_t kLimit = 256;
+
+    // The window's first design: the start of the history, with nothing to undo.
+    explicit DesignHistory(Design initial);
+
+    // Records the window's design after a change. A design equal to the current one is no
+    // step. `source` names what changed it (null for none); a change from the same non-null
+    // source within the merge window replaces the latest step instead of adding one.
+    void record(Design design, const void* source, Clock::time_point when);
+
+    bool canUndo() const { return current_ > 0; }
+    bool canRedo() const { return current_ + 1 < steps_.size(); }
+    // The design to show after stepping back or forward, or nothing at either end.
+    std::optional<Design> undo();
+    std::optional<Design> redo();
+
+    Design current() const { return designOf(steps_[current_]); }
+    // The current design as design-file text, written once per step.
+    const std::string& currentText() const;
+    // Marks the current design as the one in the file; changed() tells whether it still is.
+    void markSaved();
+    bool changed() const;
+
+private:
+    using Picture = std::shared_ptr<const Bytes>;
+
+    // A step keeps its design without pictures; the pictures are shared with the steps
+    // before it that have the same bytes, so a large picture is held once, not per step.
+    struct Step {
+        Design design;  // every face without its picture
+        PerState<Picture> pictures;
+        std::size_t fingerprint = 0;
+        const void* source = nullptr;
+        Clock::time_point when;
+        std::size_t serial = 0;  // unique per recorded step, so a saved step is found again
+    };
+
+    Step stepOf(Design design) const;
+    Design designOf(const Step& step) const;
+    Picture sharedPicture(const Bytes& bytes, const PerState<Picture>& taken) const;
+
+    std::deque<Step> steps_;
+    std::size_t current_ = 0;
+    std::size_t nextSerial_ = 0;
+    std::optional<std::size_t> savedSerial_;
+    // Whether the latest step came from record() rather than an undo or redo: only then may
+    // the next change merge into it.
+    bool lastWasRecorded_ = false;
+    // The text of the step with this serial, kept from its fingerprint for saving it.
+    mutable std::size_t textSerial_ = 0;
+    mutable std::string text_;
+};
+
+}  // namespace brontel

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "model/shared_settings.h"
+#include "ui/handlers/design_history.h"
+
+class QMenu;
+class QWidget;
+
+namespace brontel {
+
+class DocumentDialogs;
+class MainWindow;
+
+// The window's design as a document: open, save, save as, undo and redo, from the shortcuts
+// and the right-click menu on the window and its board; the file's name in the title; the
+// question about unsaved changes when a named document closes. Every change a handler makes
+// is recorded as one step once the handler is done, so construct this after the handlers
+// are wired. The window, settings and dialogs must outlive it.
+class DocumentCommands : public QObject {
+    Q_OBJECT
+
+public:
+    DocumentCommands(MainWindow& window, SharedSettings& shared, DocumentDialogs& dialogs,
+                     QString examplesFolder);
+
+    // The commands as the user gives them; a dialog chooses the file where one is needed.
+    void openCommand();
+    bool saveCommand();
+    bool saveAsCommand();
+    void undoCommand();
+    void redoCommand();
+
+    // Opens the design file, or says in a message box why not and leaves the window as it
+    // was. An opened example stays untitled, so saving it asks for a file of the user's.
+    bool openFile(const QString& path);
+    bool openExample(const QString& path);
+
+    const QString& path() const { return path_; }
+    bool changed() const { return history_.changed(); }
+    const DesignHistory& history() const { return history_; }
+
+    // The right-click menu, owned by `parent`.
+    QMenu* makeMenu(QWidget* parent);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void watchControls();
+    void addShortcuts();
+    void recordChange(const void* source);
+    bool applyFile(const QString& path);
+    bool writeTo(const QString& path);
+    void updateTitle();
+    bool mayClose();
+
+    MainWindow& window_;
+    SharedSettings& shared_;
+    DocumentDialogs& dialogs_;
+    QString examplesFolder_;
+    DesignHistory history_;
+    QString path_;
+};
+
+}  // namespace brontel

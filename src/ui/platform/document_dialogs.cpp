@@ -1,0 +1,49 @@
+#include "ui/platform/document_dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "ui/handlers/document_texts.h"
+
+namespace brontel {
+
+namespace texts = document_texts;
+
+std::optional<QString> DesktopDocumentDialogs::chooseDesignToOpen(QWidget* window) {
+    const QString filters = QStringLiteral("%1;;%2").arg(texts::kDesignFilter, texts::kJsonFilter);
+    const QString path = QFileDialog::getOpenFileName(window, texts::kOpen, {}, filters);
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+std::optional<QString> DesktopDocumentDialogs::chooseDesignToSave(QWidget* window,
+                                                                  const QString& suggested) {
+    QString path =
+        QFileDialog::getSaveFileName(window, texts::kSaveAs, suggested, texts::kDesignFilter);
+    if (path.isEmpty()) return std::nullopt;
+    // Files without a type of their own get the one file managers open Brontel for.
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".brontel");
+    return path;
+}
+
+DocumentDialogs::SaveAnswer DesktopDocumentDialogs::askToSaveChanges(QWidget* window) {
+    QMessageBox box(QMessageBox::Question, window->windowTitle(), texts::kSaveChangesQuestion,
+                    QMessageBox::NoButton, window);
+    QPushButton* save = box.addButton(texts::kSaveAnswer, QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(texts::kDiscardAnswer, QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(texts::kCancelAnswer, QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return SaveAnswer::Save;
+    if (box.clickedButton() == discard) return SaveAnswer::Discard;
+    return SaveAnswer::Cancel;
+}
+
+void DesktopDocumentDialogs::showProblem(QWidget* window, const QString& text) {
+    QMessageBox::warning(window, window != nullptr ? window->windowTitle() : QString(), text);
+}
+
+}  // namespace brontel

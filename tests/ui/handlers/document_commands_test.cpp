@@ -1,0 +1,259 @@
+#include "ui/handlers/document_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTest>
+#include <deque>
+#include <memory>
+
+#include "design/design_writer.h"
+#include "settings_handlers_fixture.h"
+#include "support/scratch_folder.h"
+#include "ui/handlers/dialog_wiring.h"
+#include "ui/handlers/preview_command.h"
+#include "ui/handlers/shared_settings_handlers.h"
+#include "ui/platform/document_dialogs.h"
+#include "ui/window/main_window_texts.h"
+#include "ui/window/window_design.h"
+
+namespace brontel {
+namespace {
+
+using test::WiredWindow;
+using SaveAnswer = DocumentDialogs::SaveAnswer;
+
+// Answers the design dialogs for the user and keeps the problems shown.
+class ScriptedDocumentDialogs : public DocumentDialogs {
+public:
+    std::optional<QString> chooseDesignToOpen(QWidget*) override { return next(openAnswers); }
+    std::optional<QString> chooseDesignToSave(QWidget*, const QString&) override {
+        return next(saveAnswers);
+    }
+    SaveAnswer askToSaveChanges(QWidget*) override {
+        ++questions;
+        return closeAnswer;
+    }
+    void showProblem(QWidget*, const QString& text) override { problems << text; }
+
+    std::deque<QString> openAnswers;
+    std::deque<QString> saveAnswers;
+    SaveAnswer closeAnswer = SaveAnswer::Cancel;
+    int questions = 0;
+    QStringList problems;
+
+private:
+    static std::optional<QString> next(std::deque<QString>& answers) {
+        if (answers.empty()) return std::nullopt;
+        QString answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the user sees of the design: the saved text (faces and every control) and the cells.
+struct Seen {
+    std::string text;
+    PerState<Bytes> cells;
+    bool operator==(const Seen&) const = default;
+};
+
+class DocumentCommandsTest : public testing::Test, public WiredWindow {
+protected:
+    DocumentCommandsTest() {
+        connectDialogHandlers(window, shared);
+        commands = new DocumentCommands(window, shared, documentDialogs, folder.path());
+    }
+
+    Seen seen() {
+        onHeightChanged(window.sharedGroup(), window.board(), shared);
+        onWidthChanged(window.sharedGroup(), window.board(), shared);
+        captureStateImages(window.board(), shared);
+        return {writeDesign(designOfWindow(window, shared)), shared.stateImages};
+    }
+    QString title() const { return window.windowTitle(); }
+    static QString caption() { return main_window_texts::kCaption; }
+
+    ScratchFolder folder;
+    ScriptedDocumentDialogs documentDialogs;
+    DocumentCommands* commands = nullptr;
+};
+
+TEST_F(DocumentCommandsTest, UndoAndRedoStepThroughEveryKindOfControl) {
+    const std::function<void()> edits[] = {
+        [&] { choose(combo(ButtonState::Hot, "背景渐变方式"), "从左到右"); },
+        [&] { picker(ButtonState::Hot, "渐变背景颜色2").pickColour(0x123456); },
+        [&] { picker(ButtonState::Pressed, "按钮画布颜色").pickColour(0x0000FF); },
+        [&] { control<QRadioButton>("按钮禁止_右上_单选框").click(); },
+        [&] { field(ButtonState::Normal, "渐变边框宽度").setContent("12"); },
+        [&] { sharedField("角度").setContent("30"); },
+        [&] { sharedField("高度").setContent("100"); },
+        [&] {
+            QImage image(30, 20, QImage::Format_RGB32);
+            image.fill(qRgb(200, 40, 90));
+            image.save(folder.filePath("p.bmp"), "BMP");
+            dialogs.fileAnswers.emplace_back(folder.filePath("p.bmp"));
+            emit sharedField("底图").activated();
+        },
+        [&] { picker(ButtonState::Hot, "按钮文字颜色").pickColour(0x00FF00); },
+        [&] {
+            dialogs.fontAnswers = {FontSpec{0, false, true, false, false, 20, "宋体"}};
+            QTest::mouseClick(&field(ButtonState::Disabled, "按钮文字字体"), Qt::LeftButton);
+        },
+    };
+    std::vector<Seen> states{seen()};
+    for (const auto& edit : edits) {
+        edit();
+        states.push_back(seen());
+        ASSERT_NE(states.back(), states[states.size() - 2]) << "an edit changed nothing";
+    }
+    for (std::size_t i = states.size() - 1; i-- > 0;) {
+        commands->undoCommand();
+        EXPECT_EQ(seen(), states[i]) << "after undoing to step " << i;
+    }
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        commands->redoCommand();
+        EXPECT_EQ(seen(), states[i]) << "after redoing to step " << i;
+    }
+}
+
+TEST_F(DocumentCommandsTest, KeystrokesInOneFieldAreOneStep) {
+    const Seen before = seen();
+    EditBox& width = sharedField("宽度");
+    width.setFocus();
+    width.selectAll();
+    QTest::keyClicks(&width, "123");
+    EXPECT_EQ(width.content(), "123");
+    commands->undoCommand();
+    EXPECT_EQ(seen(), before);
+}
+
+TEST_F(DocumentCommandsTest, SavingNamesTheDocumentAndMarksChangesInTheTitle) {
+    EXPECT_EQ(title(), caption());
+    choose(combo(ButtonState::Normal, "按钮文字效果"), "凹入");
+    EXPECT_EQ(title(), caption());  // untitled: the caption stays as it always was
+    documentDialogs.saveAnswers = {folder.filePath("按钮.brontel")};
+    ASSERT_TRUE(commands->saveCommand());
+    EXPECT_EQ(title(), caption() + " — 按钮.brontel");
+    choose(combo(ButtonState::Normal, "按钮文字效果"), "凸出");
+    EXPECT_EQ(title(), caption() + " — 按钮.brontel*");
+    commands->undoCommand();
+    EXPECT_EQ(title(), caption() + " — 按钮.brontel");
+    commands->redoCommand();
+    ASSERT_TRUE(commands->saveCommand());  // to the same file, no dialog
+    EXPECT_EQ(title(), caption() + " — 按钮.brontel");
+    EXPECT_TRUE(documentDialogs.saveAnswers.empty());
+    EXPECT_TRUE(documentDialogs.problems.isEmpty());
+}
+
+TEST_F(DocumentCommandsTest, OpeningIsOneStepThatUndoTakesBack) {
+    choose(combo(ButtonState::Hot, "按钮效果"), "凸出式");
+    documentDialogs.saveAnswers = {folder.filePath("a.brontel")};
+    ASSERT_TRUE(commands->saveCommand());
+    const Seen saved = seen();
+    choose(combo(ButtonState::Hot, "按钮效果"), "单线边框式");
+    sharedField("宽度").setContent("99");
+    const Seen beforeOpening = seen();
+
+    documentDialogs.openAnswers = {folder.filePath("a.brontel")};
+    commands->openCommand();
+    EXPECT_EQ(seen(), saved);
+    EXPECT_EQ(title(), caption() + " — a.brontel");
+    commands->undoCommand();
+    EXPECT_EQ(seen(), beforeOpening);
+}
+
+TEST_F(DocumentCommandsTest, ABadDocumentLeavesTheWindowAsItWasAndSaysWhy) {
+    choose(combo(ButtonState::Hot, "按钮效果"), "凸出式");
+    const Seen before = seen();
+    const QString malformed = folder.write("bad.brontel", "{\n  \"width\": 12,,\n}");
+    const QString later = folder.write("later.brontel", "{\"format\": 7}");
+    const QString unknownControl =
+        folder.write("control.brontel", R"({"controls": {"没有": {"value": ""}}})");
+    const QString missing = folder.filePath("missing.brontel");
+    for (const QString& path : {malformed, later, unknownControl, missing}) {
+        EXPECT_FALSE(commands->openFile(path));
+    }
+    ASSERT_EQ(documentDialogs.problems.size(), 4);
+    EXPECT_TRUE(documentDialogs.problems[0].startsWith(malformed + ":2:16: malformed JSON"));
+    EXPECT_TRUE(documentDialogs.problems[1].startsWith(later + ": field \"format\": format 7"));
+    EXPECT_EQ(documentDialogs.problems[2],
+              unknownControl + ": field \"controls.没有\": no such control in the window");
+    EXPECT_TRUE(documentDialogs.problems[3].startsWith(missing + ": cannot read"));
+    EXPECT_EQ(seen(), before);
+    EXPECT_EQ(title(), caption());
+}
+
+TEST_F(DocumentCommandsTest, TheMenuOffersTheExamplesWhichOpenUntitled) {
+    choose(combo(ButtonState::Hot, "按钮效果"), "凸出式");
+    documentDialogs.saveAnswers = {folder.filePath("凸出.brontel")};
+    ASSERT_TRUE(commands->saveCommand());
+    const Seen example = seen();
+    commands->undoCommand();
+    documentDialogs.saveAnswers = {folder.filePath("初始.brontel")};
+    ASSERT_TRUE(commands->saveAsCommand());
+
+    std::unique_ptr<QMenu> menu(commands->makeMenu(nullptr));
+    QStringList commandsShown;
+    QMenu* examples = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        commandsShown << action->text();
+        if (action->menu() != nullptr) examples = action->menu();
+    }
+    EXPECT_EQ(commandsShown,
+              QStringList({"打开设计…", "保存设计", "设计另存为…", "撤销", "重做", "示例设计"}));
+    ASSERT_NE(examples, nullptr);
+    ASSERT_EQ(examples->actions().size(), 2);
+    EXPECT_EQ(examples->actions()[0]->text(), "凸出");  // by file name
+    examples->actions()[0]->trigger();
+    EXPECT_EQ(seen(), example);
+    EXPECT_EQ(title(), caption());
+}
+
+struct CloseCase {
+    SaveAnswer answer;
+    bool closes;
+    bool saves;
+};
+
+TEST_F(DocumentCommandsTest, ClosingANamedDocumentWithChangesAsksToSaveThem) {
+    const QString path = folder.filePath("a.brontel");
+    documentDialogs.saveAnswers = {path};
+    ASSERT_TRUE(commands->saveCommand());
+    const CloseCase cases[] = {{SaveAnswer::Cancel, false, false},
+                               {SaveAnswer::Save, true, true},
+                               {SaveAnswer::Discard, true, false}};
+    int value = 0;
+    for (const CloseCase& c : cases) {
+        sharedField("角度").setContent(QString::number(++value));
+        const QByteArray onDisk = readAll(path);
+        documentDialogs.closeAnswer = c.answer;
+        QCloseEvent event;
+        QCoreApplication::sendEvent(&window, &event);
+        EXPECT_EQ(event.isAccepted(), c.closes);
+        EXPECT_EQ(readAll(path) != onDisk, c.saves);
+    }
+    EXPECT_EQ(documentDialogs.questions, 3);
+}
+
+TEST_F(DocumentCommandsTest, AnUntitledWindowClosesWithoutAQuestion) {
+    sharedField("角度").setContent("20");
+    QCloseEvent event;
+    QCoreApplication::sendEvent(&window, &event);
+    EXPECT_TRUE(event.isAccepted());
+    EXPECT_EQ(documentDialogs.questions, 0);
+}
+
+}  // namespace
+}  // namespace brontel
