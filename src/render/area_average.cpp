@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
+#include <memory>
+#include <new>
 #include <vector>
 
 namespace brontel {
@@ -174,6 +177,68 @@ QImage areaAverage(const QImage& source, QSize size, const QRect& part) {
                  reinterpret_cast<QRgb*>(result.scanLine(y)));
     }
     return result;
+}
+
+// The sums of the result rows whose source rows are still coming. When shrinking, a source
+// row lies under at most two result rows; when enlarging, under a few more.
+struct AreaAverager::Open {
+    AxisWeights across, down;
+    AreaDivider area;
+    std::deque<ColumnSums> rows;  // result rows nextRow, nextRow + 1, ...
+    std::vector<ColumnSums> spare;
+};
+
+AreaAverager::AreaAverager(QSize source, QSize size)
+    : size_(size), result_(size, QImage::Format_RGB32) {
+    if (size.isEmpty()) return;
+    if (result_.isNull()) throw std::bad_alloc();
+    open_ = std::make_unique<Open>(
+        Open{axisWeights(source.width(), size.width(), 0, size.width()),
+             axisWeights(source.height(), size.height(), 0, size.height()),
+             AreaDivider(std::uint64_t(source.width()) * std::uint64_t(source.height())),
+             {},
+             {}});
+    columns_ = static_cast<std::size_t>(source.width());
+}
+
+AreaAverager::~AreaAverager() = default;
+AreaAverager::AreaAverager(AreaAverager&&) noexcept = default;
+
+void AreaAverager::addRow(int y, const QRgb* row) {
+    if (!open_) return;
+    Open& open = *open_;
+    const auto wholeWeight = static_cast<std::uint32_t>(size_.height());
+    for (int j = nextRow_; j < size_.height(); ++j) {
+        const Span& span = open.down.spans[static_cast<std::size_t>(j)];
+        if (span.first > y) break;
+        const std::size_t slot = static_cast<std::size_t>(j - nextRow_);
+        while (open.rows.size() <= slot) {
+            if (open.spare.empty()) {
+                open.rows.emplace_back(columns_, wholeWeight);
+            } else {
+                open.rows.push_back(std::move(open.spare.back()));
+                open.spare.pop_back();
+            }
+        }
+        if (y < span.first + span.count)
+            open.rows[slot].add(
+                row, open.down.weight[static_cast<std::size_t>(span.weights + y - span.first)]);
+    }
+    while (nextRow_ < size_.height()) {
+        const Span& span = open.down.spans[static_cast<std::size_t>(nextRow_)];
+        if (span.first + span.count - 1 > y || open.rows.empty()) break;
+        writeRow(open.rows.front().totals(), open.across, 0, open.area,
+                 reinterpret_cast<QRgb*>(result_.scanLine(nextRow_)));
+        open.rows.front().clear();
+        open.spare.push_back(std::move(open.rows.front()));
+        open.rows.pop_front();
+        ++nextRow_;
+    }
+}
+
+QImage AreaAverager::take() {
+    open_.reset();
+    return std::move(result_);
 }
 
 }  // namespace brontel
