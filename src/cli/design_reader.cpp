@@ -12,7 +12,7 @@
 #include <variant>
 
 #include "cli/colour_text.h"
-#include "render/decoded_picture.h"
+#include "render/shared_pictures.h"
 
 namespace brontel {
 namespace {
@@ -136,9 +136,9 @@ std::optional<FontSpec> readFont(const Context& ctx, const std::string& field,
 // Why the bytes give no picture; empty when they do. A face forgets such bytes at its first
 // paint, so the cells are drawn without them, as the program would export them.
 std::string pictureProblem(const Bytes& bytes) {
-    const PictureResult result = brontel::readPicture(bytes);
-    if (std::holds_alternative<DecodedPicture>(result)) return {};
-    switch (std::get<PictureError>(result)) {
+    const std::optional<PictureError> error = checkPicture(bytes);
+    if (!error) return {};
+    switch (*error) {
         case PictureError::Unrecognised:
             return "not a picture format brontel reads";
         case PictureError::Malformed:

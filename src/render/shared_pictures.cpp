@@ -1,0 +1,114 @@
+#include "render/shared_pictures.h"
+
+#include <QCryptographicHash>
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "model/face_style.h"
+#include "model/initial_styles.h"
+
+namespace brontel {
+namespace {
+
+// A handful of pictures a design names, kept from their check until the faces take them.
+constexpr std::size_t kKeptChecks = 4;
+
+using Holder = std::shared_ptr<const ShownPicture>;
+
+// Every shown picture still held by some face, by the digest of its bytes. Faces own them;
+// the store only finds them, so a picture no face shows is freed at once.
+class PictureStore {
+public:
+    Holder find(const QByteArray& digest, const PictureNeed& need) {
+        const std::lock_guard lock(mutex_);
+        auto& held = pictures_[digest];
+        std::erase_if(held, [](const auto& weak) { return weak.expired(); });
+        for (const auto& weak : held) {
+            if (Holder picture = weak.lock(); picture && servesNeed(*picture, need)) return picture;
+        }
+        return nullptr;
+    }
+
+    void add(const QByteArray& digest, const Holder& picture) {
+        const std::lock_guard lock(mutex_);
+        pictures_[digest].push_back(picture);
+        std::erase_if(pictures_, [](const auto& entry) {
+            return std::all_of(entry.second.begin(), entry.second.end(),
+                               [](const auto& weak) { return weak.expired(); });
+        });
+    }
+
+    void keep(const Holder& picture) {
+        const std::lock_guard lock(mutex_);
+        kept_.push_back(picture);
+        if (kept_.size() > kKeptChecks) kept_.pop_front();
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<QByteArray, std::vector<std::weak_ptr<const ShownPicture>>> pictures_;
+    std::deque<Holder> kept_;
+};
+
+PictureStore& store() {
+    static PictureStore instance;
+    return instance;
+}
+
+std::variant<Holder, PictureError> decodeShared(std::span<const std::uint8_t> bytes,
+                                                const QByteArray& digest, const PictureNeed& need) {
+    if (Holder found = store().find(digest, need)) return found;
+    ShownPictureResult result = decodeShownPicture(bytes, need);
+    if (const auto* error = std::get_if<PictureError>(&result)) return *error;
+    auto picture = std::make_shared<const ShownPicture>(std::move(std::get<ShownPicture>(result)));
+    store().add(digest, picture);
+    return picture;
+}
+
+// What a check keeps for the faces to come: the top-left part of the largest face, which
+// every unshrunk placement draws, and the picture centred in the largest plain face, the
+// placement a face starts with; a design that keeps those draws without decoding again.
+std::array<PictureNeed, 2> likelyNeeds() {
+    const QSize largest(kMaxButtonWidth, kMaxButtonHeight);
+    const FaceStyle initial;
+    return {PictureNeed{static_cast<int>(PictureMode::TopLeft), largest, 1, initial.backColour()},
+            PictureNeed{initial.pictureMode(), largest, 1, initial.backColour()}};
+}
+
+}  // namespace
+
+QByteArray pictureDigest(std::span<const std::uint8_t> bytes) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(bytes.data()),
+                                static_cast<qsizetype>(bytes.size())));
+    return hash.result();
+}
+
+std::shared_ptr<const ShownPicture> sharedShownPicture(std::span<const std::uint8_t> bytes,
+                                                       const QByteArray& digest,
+                                                       const PictureNeed& need) {
+    auto result = decodeShared(bytes, digest, need);
+    if (auto* picture = std::get_if<Holder>(&result)) return std::move(*picture);
+    return nullptr;
+}
+
+std::optional<PictureError> checkPicture(std::span<const std::uint8_t> bytes) {
+    const auto needs = likelyNeeds();
+    ShownPicturesResult result = decodeShownPictures(bytes, needs);
+    if (const auto* error = std::get_if<PictureError>(&result)) return *error;
+    const QByteArray digest = pictureDigest(bytes);
+    auto& pictures = std::get<std::vector<ShownPicture>>(result);
+    for (ShownPicture& picture : pictures) {
+        if (!picture.shrunk && &picture != &pictures.front()) continue;  // the part is kept already
+        auto held = std::make_shared<const ShownPicture>(std::move(picture));
+        store().add(digest, held);
+        store().keep(held);
+    }
+    return std::nullopt;
+}
+
+}  // namespace brontel
