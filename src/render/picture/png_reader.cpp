@@ -68,6 +68,9 @@ void limitResources(png_structp png) {
     png_set_chunk_malloc_max(png, kMaxChunkBytes);
     png_set_chunk_cache_max(png, kMaxCachedChunks);
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    // Every image data chunk's CRC already guards the compressed bytes; zlib's second
+    // checksum over the inflated rows was a fifth of the time a large picture took.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
 }
 
 // Hands an interlaced picture's rows over once all passes have filled them.
