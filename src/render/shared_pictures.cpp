@@ -1,6 +1,6 @@
 #include "render/shared_pictures.h"
 
-#include <QCryptographicHash>
+#include <QHash>
 #include <algorithm>
 #include <array>
 #include <deque>
@@ -82,10 +82,12 @@ std::array<PictureNeed, 2> likelyNeeds() {
 }  // namespace
 
 QByteArray pictureDigest(std::span<const std::uint8_t> bytes) {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(QByteArrayView(reinterpret_cast<const char*>(bytes.data()),
-                                static_cast<qsizetype>(bytes.size())));
-    return hash.result();
+    // Two 64-bit hashes under different seeds and the length: a file of the largest size
+    // is named in milliseconds, where a cryptographic digest took a second per face.
+    constexpr std::size_t kSeeds[] = {0x243F6A8885A308D3u, 0x13198A2E03707344u};
+    std::size_t key[3] = {bytes.size(), 0, 0};
+    for (int i = 0; i < 2; ++i) key[i + 1] = qHashBits(bytes.data(), bytes.size(), kSeeds[i]);
+    return QByteArray(reinterpret_cast<const char*>(key), sizeof key);
 }
 
 std::shared_ptr<const ShownPicture> sharedShownPicture(std::span<const std::uint8_t> bytes,

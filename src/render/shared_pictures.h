@@ -10,7 +10,8 @@
 
 namespace brontel {
 
-// Names picture bytes by their content, so faces holding equal bytes find one picture.
+// Names picture bytes by their content (length and a 128-bit hash), so faces holding equal
+// bytes find one picture.
 QByteArray pictureDigest(std::span<const std::uint8_t> bytes);
 
 // The shown picture for `need` of the bytes named `digest`, shared by every face that holds
