@@ -17,6 +17,10 @@ namespace {
 // A handful of pictures a design names, kept from their check until the faces take them.
 constexpr std::size_t kKeptChecks = 4;
 
+// Bytes found to be no picture, remembered so the other faces holding them do not decode
+// them again: a hostile file costs its bounded work once, not once per face.
+constexpr std::size_t kKeptRefusals = 16;
+
 using Holder = std::shared_ptr<const ShownPicture>;
 
 // Every shown picture still held by some face, by the digest of its bytes. Faces own them;
@@ -42,6 +46,29 @@ public:
         });
     }
 
+    // Whether some face or check holds a picture of these bytes: then they are one.
+    bool holds(const QByteArray& digest) {
+        const std::lock_guard lock(mutex_);
+        const auto found = pictures_.find(digest);
+        return found != pictures_.end() &&
+               std::any_of(found->second.begin(), found->second.end(),
+                           [](const auto& weak) { return !weak.expired(); });
+    }
+
+    std::optional<PictureError> refusal(const QByteArray& digest) {
+        const std::lock_guard lock(mutex_);
+        const auto found = std::find_if(refused_.begin(), refused_.end(),
+                                        [&](const auto& entry) { return entry.first == digest; });
+        if (found == refused_.end()) return std::nullopt;
+        return found->second;
+    }
+
+    void refuse(const QByteArray& digest, PictureError error) {
+        const std::lock_guard lock(mutex_);
+        refused_.emplace_back(digest, error);
+        if (refused_.size() > kKeptRefusals) refused_.pop_front();
+    }
+
     void keep(const Holder& picture) {
         const std::lock_guard lock(mutex_);
         kept_.push_back(picture);
@@ -52,6 +79,7 @@ private:
     std::mutex mutex_;
     std::map<QByteArray, std::vector<std::weak_ptr<const ShownPicture>>> pictures_;
     std::deque<Holder> kept_;
+    std::deque<std::pair<QByteArray, PictureError>> refused_;
 };
 
 PictureStore& store() {
@@ -62,8 +90,12 @@ PictureStore& store() {
 std::variant<Holder, PictureError> decodeShared(std::span<const std::uint8_t> bytes,
                                                 const QByteArray& digest, const PictureNeed& need) {
     if (Holder found = store().find(digest, need)) return found;
+    if (const auto error = store().refusal(digest)) return *error;
     ShownPictureResult result = decodeShownPicture(bytes, need);
-    if (const auto* error = std::get_if<PictureError>(&result)) return *error;
+    if (const auto* error = std::get_if<PictureError>(&result)) {
+        store().refuse(digest, *error);
+        return *error;
+    }
     auto picture = std::make_shared<const ShownPicture>(std::move(std::get<ShownPicture>(result)));
     store().add(digest, picture);
     return picture;
@@ -99,10 +131,15 @@ std::shared_ptr<const ShownPicture> sharedShownPicture(std::span<const std::uint
 }
 
 std::optional<PictureError> checkPicture(std::span<const std::uint8_t> bytes) {
+    const QByteArray digest = pictureDigest(bytes);
+    if (const auto error = store().refusal(digest)) return *error;
+    if (store().holds(digest)) return std::nullopt;  // another state names the same file
     const auto needs = likelyNeeds();
     ShownPicturesResult result = decodeShownPictures(bytes, needs);
-    if (const auto* error = std::get_if<PictureError>(&result)) return *error;
-    const QByteArray digest = pictureDigest(bytes);
+    if (const auto* error = std::get_if<PictureError>(&result)) {
+        store().refuse(digest, *error);
+        return *error;
+    }
     auto& pictures = std::get<std::vector<ShownPicture>>(result);
     for (ShownPicture& picture : pictures) {
         if (!picture.shrunk && &picture != &pictures.front()) continue;  // the part is kept already

@@ -4,6 +4,7 @@
 
 #include "render/picture/image_compare.h"
 #include "render/picture/sample_pictures.h"
+#include "render/shared_pictures.h"
 
 namespace brontel {
 namespace {
@@ -54,6 +55,31 @@ TEST(PictureCache, FacesWithTheSameBytesShareOnePicture) {
     EXPECT_NE(shrunk, first);
     EXPECT_TRUE(shrunk->shrunk);
     EXPECT_EQ(faces[2].pictureFor(file, 13, centred), shrunk);
+}
+
+// Bytes that are no picture are decoded once: the other faces holding them learn it from
+// the first.
+TEST(PictureCache, BytesThatAreNoPictureAreNoneForEveryFace) {
+    Bytes broken = samples::pngFile(samples::rgbPattern(300, 200));
+    broken.resize(broken.size() - 40);
+    PictureCache first, second;
+    EXPECT_FALSE(first.pictureFor(broken, 21, topLeft()));
+    EXPECT_FALSE(second.pictureFor(broken, 22, topLeft()));
+    EXPECT_EQ(checkPicture(broken), PictureError::Malformed);
+}
+
+// A design naming one file for all four states checks it once; the faces then share what
+// the check kept.
+TEST(PictureCache, FacesShareWhatACheckKept) {
+    const Bytes file = samples::pngFile(samples::rgbPattern(600, 500));
+    for (int state = 0; state < 4; ++state) EXPECT_FALSE(checkPicture(file));
+    const PictureNeed centred{2, QSize(270, 220), 1, 0xFFFFFF};
+    PictureCache first, second;
+    const ShownPicture* shown = first.pictureFor(file, 31, centred);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->shrunk);
+    EXPECT_EQ(second.pictureFor(file, 32, centred), shown);
+    EXPECT_EQ(second.pictureFor(file, 32, topLeft())->image.size(), QSize(270, 220));
 }
 
 // Only what a face can show is kept: the top-left part of the largest face, or the shrunk
