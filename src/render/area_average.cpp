@@ -184,8 +184,30 @@ QImage areaAverage(const QImage& source, QSize size, const QRect& part) {
 struct AreaAverager::Open {
     AxisWeights across, down;
     AreaDivider area;
+    std::size_t columns;
     std::deque<ColumnSums> rows;  // result rows nextRow, nextRow + 1, ...
     std::vector<ColumnSums> spare;
+
+    // The sums of the open result row `slot` places after the next one, opened when new.
+    ColumnSums& row(std::size_t slot, std::uint32_t wholeWeight) {
+        while (rows.size() <= slot) {
+            if (spare.empty()) {
+                rows.emplace_back(columns, wholeWeight);
+            } else {
+                rows.push_back(std::move(spare.back()));
+                spare.pop_back();
+            }
+        }
+        return rows[slot];
+    }
+
+    // Writes the next result row and keeps its sums for a later one.
+    void finishFront(QRgb* out) {
+        writeRow(rows.front().totals(), across, 0, area, out);
+        rows.front().clear();
+        spare.push_back(std::move(rows.front()));
+        rows.pop_front();
+    }
 };
 
 AreaAverager::AreaAverager(QSize source, QSize size)
@@ -196,9 +218,9 @@ AreaAverager::AreaAverager(QSize source, QSize size)
         Open{axisWeights(source.width(), size.width(), 0, size.width()),
              axisWeights(source.height(), size.height(), 0, size.height()),
              AreaDivider(std::uint64_t(source.width()) * std::uint64_t(source.height())),
+             static_cast<std::size_t>(source.width()),
              {},
              {}});
-    columns_ = static_cast<std::size_t>(source.width());
 }
 
 AreaAverager::~AreaAverager() = default;
@@ -206,32 +228,29 @@ AreaAverager::AreaAverager(AreaAverager&&) noexcept = default;
 
 void AreaAverager::addRow(int y, const QRgb* row) {
     if (!open_) return;
-    Open& open = *open_;
+    addToOpenRows(y, row);
+    finishRowsEndingAt(y);
+}
+
+// Adds the source row to every result row it lies under, with its weight in each.
+void AreaAverager::addToOpenRows(int y, const QRgb* row) {
     const auto wholeWeight = static_cast<std::uint32_t>(size_.height());
     for (int j = nextRow_; j < size_.height(); ++j) {
-        const Span& span = open.down.spans[static_cast<std::size_t>(j)];
+        const Span& span = open_->down.spans[static_cast<std::size_t>(j)];
         if (span.first > y) break;
-        const std::size_t slot = static_cast<std::size_t>(j - nextRow_);
-        while (open.rows.size() <= slot) {
-            if (open.spare.empty()) {
-                open.rows.emplace_back(columns_, wholeWeight);
-            } else {
-                open.rows.push_back(std::move(open.spare.back()));
-                open.spare.pop_back();
-            }
-        }
-        if (y < span.first + span.count)
-            open.rows[slot].add(
-                row, open.down.weight[static_cast<std::size_t>(span.weights + y - span.first)]);
+        if (y >= span.first + span.count) continue;
+        const auto weight =
+            open_->down.weight[static_cast<std::size_t>(span.weights + y - span.first)];
+        open_->row(static_cast<std::size_t>(j - nextRow_), wholeWeight).add(row, weight);
     }
-    while (nextRow_ < size_.height()) {
-        const Span& span = open.down.spans[static_cast<std::size_t>(nextRow_)];
-        if (span.first + span.count - 1 > y || open.rows.empty()) break;
-        writeRow(open.rows.front().totals(), open.across, 0, open.area,
-                 reinterpret_cast<QRgb*>(result_.scanLine(nextRow_)));
-        open.rows.front().clear();
-        open.spare.push_back(std::move(open.rows.front()));
-        open.rows.pop_front();
+}
+
+// Writes the result rows whose last source row was `y`.
+void AreaAverager::finishRowsEndingAt(int y) {
+    while (nextRow_ < size_.height() && !open_->rows.empty()) {
+        const Span& span = open_->down.spans[static_cast<std::size_t>(nextRow_)];
+        if (span.first + span.count - 1 > y) break;
+        open_->finishFront(reinterpret_cast<QRgb*>(result_.scanLine(nextRow_)));
         ++nextRow_;
     }
 }

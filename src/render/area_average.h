@@ -33,10 +33,12 @@ public:
 
 private:
     struct Open;
+    void addToOpenRows(int y, const QRgb* row);
+    void finishRowsEndingAt(int y);
+
     QSize size_;
     QImage result_;
     std::unique_ptr<Open> open_;
-    std::size_t columns_ = 0;
     int nextRow_ = 0;
 };
 
