@@ -10,8 +10,8 @@
 #include <QString>
 #include <string>
 
-#include "cli/design_reader.h"
-#include "cli/design_writer.h"
+#include "design/design_reader.h"
+#include "design/design_writer.h"
 
 namespace brontel::fuzz {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/design.h"
-#include "cli/design_writer.h"
+#include "design/design.h"
+#include "design/design_writer.h"
 #include "render/picture/sample_pictures.h"
 
 namespace {

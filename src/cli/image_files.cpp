@@ -1,42 +1,41 @@
 #include "cli/image_files.h"
 
 #include <QDir>
-#include <QSaveFile>
-#include <memory>
+#include <QFile>
+#include <vector>
+
+#include "export/file_set_writer.h"
 
 namespace brontel {
 namespace {
 
-std::string failure(const QSaveFile& file) {
-    return "cannot write \"" + file.fileName().toStdString() +
-           "\": " + file.errorString().toStdString();
-}
-
-// Opens the file's temporary twin and fills it; the old file stays until commit.
-std::optional<std::string> stage(QSaveFile& file, const Bytes& bytes) {
-    if (!file.open(QIODevice::WriteOnly)) return failure(file);
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
-        return failure(file);
+std::string describe(const FileSetFailure& failure, const QString& folder) {
+    const std::string folderName = folder.toStdString();
+    if (failure.fileName.empty()) {
+        return "cannot write into \"" + folderName + "\": " + failure.reason;
     }
-    return std::nullopt;
+    const std::string path =
+        QDir(folder).filePath(QString::fromLocal8Bit(failure.fileName)).toStdString();
+    if (failure.cause == FileSetFailure::Cause::NotRegular) {
+        return "\"" + path + "\" is " + failure.reason + "; no image was written";
+    }
+    return "cannot write \"" + path + "\": " + failure.reason;
 }
 
 }  // namespace
 
-std::optional<std::string> replaceStateImages(const QString& folder, const PerState<Bytes>& images,
-                                              ImageFormat format) {
-    const QDir dir(folder);
-    PerState<std::unique_ptr<QSaveFile>> files;
+std::optional<ImageFilesProblem> replaceStateImages(const QString& folder,
+                                                    const PerState<Bytes>& images,
+                                                    ImageFormat format) {
+    std::vector<OutputFile> files;
     for (ButtonState state : kButtonStates) {
-        const std::size_t i = indexOf(state);
-        files[i] = std::make_unique<QSaveFile>(dir.filePath(stateImageFileName(state, format)));
-        if (auto problem = stage(*files[i], images[i])) return problem;
+        const QString name = stateImageFileName(state, format);
+        files.push_back({QFile::encodeName(name).toStdString(), images[indexOf(state)]});
     }
-    for (auto& file : files) {
-        if (!file->commit()) return failure(*file);
-    }
-    return std::nullopt;
+    const auto failure = writeFileSet(QFile::encodeName(folder).toStdString(), files);
+    if (!failure) return std::nullopt;
+    return ImageFilesProblem{describe(*failure, folder),
+                             failure->cause == FileSetFailure::Cause::NotRegular};
 }
 
 }  // namespace brontel

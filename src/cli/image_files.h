@@ -10,11 +10,18 @@
 
 namespace brontel {
 
-// Writes the four images into the existing folder under their names in `format`. Each file is
-// replaced atomically, and all four are written out before the first replaces its old
-// version, so a failure to write leaves the old files as they were. Returns what went
-// wrong, naming the file, or nothing.
-std::optional<std::string> replaceStateImages(const QString& folder, const PerState<Bytes>& images,
-                                              ImageFormat format);
+// Why the four images were not written: the message names the file or the folder and gives
+// the system's reason. `refused` is set when a name is held by something other than a file,
+// which is the output folder's fault rather than a failed write.
+struct ImageFilesProblem {
+    std::string message;
+    bool refused = false;
+};
+
+// Writes the four images into the existing folder under their names in `format`, as one
+// set: all four are replaced, or none is and the old files stay as they were.
+std::optional<ImageFilesProblem> replaceStateImages(const QString& folder,
+                                                    const PerState<Bytes>& images,
+                                                    ImageFormat format);
 
 }  // namespace brontel

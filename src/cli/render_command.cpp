@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "cli/design_reader.h"
-#include "cli/design_writer.h"
 #include "cli/image_files.h"
 #include "cli/scaled_design.h"
 #include "cli/state_images.h"
+#include "design/design_reader.h"
+#include "design/design_writer.h"
 
 namespace brontel {
 namespace {
@@ -19,7 +19,8 @@ constexpr const char* kUsage =
     "\n"
     "Draws the four state images of the button in DESIGN.json and writes them into OUTDIR\n"
     "as 24-bit BMP files: 按钮_正常图片.bmp, 按钮_点燃图片.bmp, 按钮_按下图片.bmp and\n"
-    "按钮_禁止图片.bmp. OUTDIR is created when missing; each file is replaced atomically.\n"
+    "按钮_禁止图片.bmp. OUTDIR is created when missing; the four files are replaced together\n"
+    "or not at all, and a link at a file's name is replaced, never written through.\n"
     "--format png writes PNG files of the same names ending in .png instead: the face alone,\n"
     "its rounded corners transparent with smooth edges in place of the canvas colour.\n"
     "--scale 2 draws every image at twice the size for high-density screens: sizes, corners,\n"
@@ -144,8 +145,8 @@ int render(const Invocation& invocation, std::ostream& err,
         return kExitFailed;
     }
     if (auto problem = replaceStateImages(invocation.outputFolder, images, format)) {
-        err << "brontel-render: " << *problem << "\n";
-        return kExitFailed;
+        err << "brontel-render: " << problem->message << "\n";
+        return problem->refused ? kExitBadInput : kExitFailed;
     }
     return kExitDone;
 }

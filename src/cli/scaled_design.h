@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/design.h"
+#include "design/design.h"
 #include "render/desktop_theme.h"
 
 namespace brontel {

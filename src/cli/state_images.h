@@ -2,8 +2,8 @@
 
 #include <QImage>
 
-#include "cli/design.h"
 #include "cli/image_format.h"
+#include "design/design.h"
 #include "model/bytes.h"
 #include "render/desktop_theme.h"
 

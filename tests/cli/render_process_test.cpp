@@ -1,15 +1,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <array>
+#include <functional>
 
-#include "cli/design_reader.h"
 #include "cli/scaled_design.h"
 #include "cli/state_images.h"
+#include "design/design_reader.h"
 #include "export/export_file_names.h"
 #include "support/scratch_folder.h"
 
@@ -217,6 +221,111 @@ TEST_F(RenderProcess, AMissingPictureWarnsAndTheImagesAreStillWritten) {
                                       ": field \"disabled.picture\": cannot read picture"));
     EXPECT_THAT(render.err, HasSubstr("gone.png"));
     EXPECT_EQ(readFile(imagePath(out, ButtonState::Disabled)).size(), 178694);
+}
+
+// A planted link at an output name is replaced by the image itself; neither its target nor
+// the place a dangling link points to is ever written.
+TEST_F(RenderProcess, OutputNamesThatAreLinksAreReplacedNotFollowed) {
+    const QString design = folder.write("d.json", "{}");
+    const QString out = folder.filePath("out");
+    QDir().mkpath(out);
+    const QString precious = folder.write("precious.txt", "keep me");
+    const QString dangling = folder.filePath("nowhere.bmp");
+    ASSERT_TRUE(QFile::link(precious, imagePath(out, ButtonState::Normal)));
+    ASSERT_TRUE(QFile::link(dangling, imagePath(out, ButtonState::Hot)));
+    const ProcessResult render = run({design, "-o", out});
+    ASSERT_EQ(render.exitCode, 0) << render.err;
+    EXPECT_EQ(readFile(precious), "keep me");
+    EXPECT_FALSE(QFileInfo::exists(dangling));
+    const PerState<Bytes> expected = renderStateImages(initialDesign(), DesktopTheme{});
+    for (ButtonState state : kButtonStates) {
+        const QFileInfo image(imagePath(out, state));
+        EXPECT_FALSE(image.isSymLink()) << kExportFileNames[indexOf(state)];
+        const QByteArray file = readFile(image.filePath());
+        EXPECT_EQ(Bytes(file.begin(), file.end()), expected[indexOf(state)]);
+    }
+}
+
+// A FIFO or a folder at an output name cannot take an image: the run names it and
+// writes none of the four, so no half-replaced set is left.
+TEST_F(RenderProcess, SpecialFilesAtOutputNamesAreRefusedAndNothingIsWritten) {
+    const QString design = folder.write("d.json", "{}");
+    struct Case {
+        const char* name;
+        std::function<bool(const QString&)> plant;
+    };
+    const Case cases[] = {
+        {"fifo", [](const QString& p) { return mkfifo(QFile::encodeName(p), 0600) == 0; }},
+        {"folder", [](const QString& p) { return QDir().mkpath(p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString out = folder.filePath(c.name);
+        QDir().mkpath(out);
+        const QString blocked = imagePath(out, ButtonState::Pressed);
+        ASSERT_TRUE(c.plant(blocked));
+        const ProcessResult render = run({design, "-o", out});
+        EXPECT_EQ(render.exitCode, 2);
+        EXPECT_THAT(render.err, HasSubstr(QString("\"%1\"").arg(blocked).toStdString()));
+        EXPECT_THAT(render.err, HasSubstr("not a regular file"));
+        EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 0);
+    }
+}
+
+// A disk that refuses more bytes is reported with the system's reason and the file's name,
+// and the old images stay as they were. The file-size limit stands in for a full disk.
+TEST_F(RenderProcess, AFailedWriteSaysWhyAndKeepsTheOldImages) {
+    const QString design = folder.write("d.json", "{}");
+    const QString out = folder.filePath("out");
+    QDir().mkpath(out);
+    for (ButtonState state : kButtonStates) {
+        folder.write("out/" + stateImageFileName(state, ImageFormat::Bmp), "old");
+    }
+    QProcess shell;
+    shell.start("/bin/sh", {"-c", "trap '' XFSZ; ulimit -f 64; exec \"$0\" \"$1\" -o \"$2\"",
+                            BRONTEL_RENDER_PATH, design, out});
+    ASSERT_TRUE(shell.waitForFinished(60000));
+    const std::string err = shell.readAllStandardError().toStdString();
+    EXPECT_EQ(shell.exitCode(), 1) << err;
+    EXPECT_THAT(err, HasSubstr("File too large"));
+    EXPECT_THAT(err, HasSubstr(out.toStdString() + "/按钮_"));
+    for (ButtonState state : kButtonStates) EXPECT_EQ(readFile(imagePath(out, state)), "old");
+    EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 4);
+}
+
+// Two runs into one folder at once: each leaves either its own four images or the other's,
+// never a mixture.
+TEST_F(RenderProcess, ConcurrentRunsIntoOneFolderLeaveWholeSets) {
+    const std::array<QString, 2> designs{
+        folder.write("red.json", R"({"normal": {"backColour": "#FF0000"},
+            "hot": {"backColour": "#FF0000"}, "pressed": {"backColour": "#FF0000"},
+            "disabled": {"backColour": "#FF0000"}})"),
+        folder.write("blue.json", R"({"normal": {"backColour": "#0000FF"},
+            "hot": {"backColour": "#0000FF"}, "pressed": {"backColour": "#0000FF"},
+            "disabled": {"backColour": "#0000FF"}})")};
+    std::array<PerState<Bytes>, 2> sets;
+    for (int i = 0; i < 2; ++i) {
+        sets[i] = renderStateImages(*readDesign(designs[i]).design, DesktopTheme{});
+    }
+    const QString out = folder.filePath("out");
+    int mixed = 0;
+    for (int round = 0; round < 25; ++round) {
+        std::array<QProcess, 2> runs;
+        for (int i = 0; i < 2; ++i) runs[i].start(BRONTEL_RENDER_PATH, {designs[i], "-o", out});
+        for (QProcess& r : runs) ASSERT_TRUE(r.waitForFinished(60000));
+        for (QProcess& r : runs)
+            ASSERT_EQ(r.exitCode(), 0) << r.readAllStandardError().toStdString();
+        std::array<int, 2> from{0, 0};
+        for (ButtonState state : kButtonStates) {
+            const QByteArray file = readFile(imagePath(out, state));
+            for (int i = 0; i < 2; ++i)
+                from[i] += Bytes(file.begin(), file.end()) == sets[i][indexOf(state)];
+        }
+        ASSERT_EQ(from[0] + from[1], 4) << "round " << round;
+        if (from[0] != 4 && from[1] != 4) ++mixed;
+    }
+    EXPECT_EQ(mixed, 0);
+    EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 4);
 }
 
 // Without a display: drawing falls back to the offscreen platform, and a platform that

@@ -2,7 +2,8 @@
 # Drives the real brontel on a virtual X server as a person would: types 40 into the corner
 # field, presses "预览导出", presses "导出图片" in the preview dialog and answers No to the
 # question, then checks that the four exported files are byte for byte those brontel-render
-# draws from the same design, and that answering No opened no folder.
+# draws from the same design, and that answering No opened no folder. A link planted at one
+# image's name must be replaced by the image, its target left untouched.
 # Usage: export_e2e.sh path/to/brontel path/to/brontel-render
 set -euo pipefail
 
@@ -39,6 +40,10 @@ click_at() {  # window x y
 
 main=$(find_window 'Brontel by Ossimer 【Quorra：Taspin】')
 sleep 0.5
+
+# The output folder is made when the window opens; a link in it points at a file elsewhere.
+printf 'keep me' >"$work/precious"
+ln -s "$work/precious" "$work/program/制作的图片/按钮_正常图片.bmp"
 
 # The corner field "统一按钮_角度_编辑框" (28 x 20 at 183, 39 in the group "分组框1" at 227, 515).
 click_at "$main" $((227 + 183 + 14)) $((515 + 39 + 10))
@@ -79,15 +84,18 @@ EOF
 
 for name in 按钮_正常图片.bmp 按钮_点燃图片.bmp 按钮_按下图片.bmp 按钮_禁止图片.bmp; do
     exported=$work/program/制作的图片/$name
-    [[ -f $exported ]] || fail "$name was not exported"
+    [[ -f $exported && ! -L $exported ]] || fail "$name was not exported as a file of its own"
     size=$(stat -c %s "$exported")
     ((size == 178694)) || fail "$name is $size bytes, not 178694"
     cmp -s "$exported" "$work/rendered/$name" ||
         fail "$name differs from brontel-render's: $(cmp "$exported" "$work/rendered/$name" || true)"
 done
 
+[[ $(cat "$work/precious") == "keep me" ]] || fail "the export wrote through the planted link"
+
 # Without a window manager nothing can ask the windows to close, so the program is ended.
 kill -TERM "$brontel_pid"
 wait "$brontel_pid" 2>/dev/null || true
 brontel_pid=
-echo "PASS: four exported images equal brontel-render's with corners of 40; No opened nothing"
+echo "PASS: four exported images equal brontel-render's with corners of 40, a planted link"
+echo "      replaced and its target kept; No opened nothing"

@@ -1,11 +1,11 @@
 #include "ui/dialogs/state_image_files.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QFile>
 #include <QStringList>
+#include <cerrno>
 
 #include "export/export_file_names.h"
+#include "export/file_set_writer.h"
 
 namespace brontel {
 
@@ -15,37 +15,51 @@ const QString kFailureHeading = QStringLiteral("以下图片未能写入：");
 const QString kFolderMissing = QStringLiteral("文件夹不存在");
 const QString kFileReadOnly = QStringLiteral("文件是只读的");
 const QString kFolderReadOnly = QStringLiteral("文件夹不允许写入");
+const QString kNotAFile = QStringLiteral("此名称已被文件夹或特殊文件占用");
+const QString kWithTheSet = QStringLiteral("同组图片未能写入，此图片也未写入");
 const QString kWriteError = QStringLiteral("写入出错（%1）");
 
-// Qt's own message is in English and vague; the common causes are named in Chinese.
-QString failureReason(const QString& path, const QString& systemMessage) {
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    if (!folder.isDir()) return kFolderMissing;
-    if (file.exists() && !file.isWritable()) return kFileReadOnly;
-    if (!folder.isWritable()) return kFolderReadOnly;
-    return kWriteError.arg(systemMessage);
+QString systemReason(const FileSetFailure& failure) {
+    return kWriteError.arg(QString::fromLocal8Bit(failure.reason));
 }
 
-// Empty when the file now holds exactly the bytes, else why not.
-QString writeWhole(const QString& path, const Bytes& bytes) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-        if (file.commit()) return {};
+// The folder itself failed: the same reason holds for every image.
+QString folderReason(const FileSetFailure& failure) {
+    if (failure.error == ENOENT || failure.error == ENOTDIR) return kFolderMissing;
+    if (failure.error == EACCES || failure.error == EPERM || failure.error == EROFS) {
+        return kFolderReadOnly;
     }
-    return failureReason(path, file.errorString());
+    return systemReason(failure);
+}
+
+// The reason of the one image that stopped the set.
+QString fileReason(const FileSetFailure& failure) {
+    if (failure.cause == FileSetFailure::Cause::NotRegular) return kNotAFile;
+    if (failure.error == EACCES) return kFileReadOnly;
+    return systemReason(failure);
+}
+
+QString reasonFor(const FileSetFailure& failure, const std::string& fileName) {
+    if (failure.fileName.empty() || failure.cause == FileSetFailure::Cause::Folder) {
+        return folderReason(failure);
+    }
+    return failure.fileName == fileName ? fileReason(failure) : kWithTheSet;
 }
 
 }  // namespace
 
 std::vector<ImageWriteFailure> writeStateImages(const PerState<Bytes>& images,
                                                 const QString& folder) {
-    std::vector<ImageWriteFailure> failures;
+    std::vector<OutputFile> files;
     for (const ButtonState state : kButtonStates) {
         const QString name = QString::fromUtf8(kExportFileNames[indexOf(state)]);
-        const QString reason = writeWhole(QDir(folder).filePath(name), images[indexOf(state)]);
-        if (!reason.isEmpty()) failures.push_back({name, reason});
+        files.push_back({QFile::encodeName(name).toStdString(), images[indexOf(state)]});
+    }
+    const auto failure = writeFileSet(QFile::encodeName(folder).toStdString(), files);
+    std::vector<ImageWriteFailure> failures;
+    if (!failure) return failures;
+    for (const OutputFile& file : files) {
+        failures.push_back({QFile::decodeName(file.name.c_str()), reasonFor(*failure, file.name)});
     }
     return failures;
 }

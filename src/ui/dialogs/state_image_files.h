@@ -15,9 +15,10 @@ struct ImageWriteFailure {
 };
 
 // Writes the four images byte for byte into the folder, overwriting files of the same name;
-// an empty image gives an empty file. Each file is replaced whole or not at all, so a full
-// disk or a crash never leaves a cut-off image where the previous one stood. Returns the
-// images that could not be written, in state order.
+// an empty image gives an empty file. The four are replaced together or not at all, so a
+// full disk, a crash or a concurrent brontel-render never leaves a cut-off image or a mixed
+// set; a link at a name is replaced, never written through. Returns the images that could
+// not be written, in state order: all four, or none.
 std::vector<ImageWriteFailure> writeStateImages(const PerState<Bytes>& images,
                                                 const QString& folder);
 

@@ -16,7 +16,7 @@ namespace {
 void connectStateCaptionField(MainWindow& window, ButtonState state, SharedSettings& shared) {
     EditBox* field = window.settingsPage(state).captionField;
     FaceWidget* face = &window.board().face(state);
-    QObject::connect(field, &EditBox::leftButtonReleased, field, [field, face, &shared, &window] {
+    QObject::connect(field, &EditBox::activated, field, [field, face, &shared, &window] {
         onStateCaptionFieldReleased(*field, *face, shared, &window);
     });
 }
@@ -24,7 +24,7 @@ void connectStateCaptionField(MainWindow& window, ButtonState state, SharedSetti
 void connectSharedCaptionsField(MainWindow& window, SharedSettings& shared) {
     EditBox* field = window.sharedGroup().captionsField;
     const FaceBoard* board = &window.board();
-    QObject::connect(field, &EditBox::leftButtonReleased, field, [field, &shared, &window] {
+    QObject::connect(field, &EditBox::activated, field, [field, &shared, &window] {
         onSharedCaptionFieldReleased(*field, shared, &window);
     });
     QObject::connect(field, &EditBox::contentChanged, field,

@@ -1,22 +1,17 @@
 #include "ui/handlers/picture_file.h"
 
-#include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
 
+#include "input/untrusted_file.h"
 #include "render/picture/picture_limits.h"
 
 namespace brontel {
 
 Bytes readPictureFile(const QString& path) {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile()) return {};
-    if (static_cast<std::size_t>(info.size()) > kMaxPictureFileBytes) return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) return {};
-    return Bytes(content.begin(), content.end());
+    if (path.isEmpty()) return {};
+    InputReading reading =
+        readUntrustedFile(QFile::encodeName(path).toStdString(), kMaxPictureFileBytes);
+    return reading.ok() ? std::move(reading.bytes) : Bytes{};
 }
 
 }  // namespace brontel

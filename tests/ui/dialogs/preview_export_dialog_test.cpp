@@ -1,13 +1,19 @@
 #include "ui/dialogs/preview_export_dialog.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <functional>
 #include <vector>
 
 #include "export/bmp_encoder.h"
@@ -15,6 +21,7 @@
 #include "ui/platform/export_desktop.h"
 #include "ui/widgets/group_box.h"
 #include "ui/widgets/state_image_button.h"
+#include "ui/window/main_window.h"
 
 namespace brontel {
 namespace {
@@ -137,6 +144,20 @@ TEST_F(PreviewExportDialogTest, PlacesItsControls) {
     EXPECT_EQ(dialog_->childAt(250, 12), control<QWidget>("按钮预览_按钮1"));
 }
 
+// Where a window whose outer frame is `outer` stands when centred on the screen.
+QPoint centredFramePlace(QSize outer) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return screen.topLeft() +
+           QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+}
+
+TEST_F(PreviewExportDialogTest, CentresItsOuterFrameAsTheMainWindowDoes) {
+    const PreviewExportDialog dialog(shared_, desktop_);
+    EXPECT_EQ(dialog.pos(), centredFramePlace({314, 300}));
+    const MainWindow window;
+    EXPECT_EQ(window.pos(), centredFramePlace({810, 622}));
+}
+
 TEST_F(PreviewExportDialogTest, TheButtonTakesTheCaptureAndTheRoundedOutline) {
     openDialog();
     StateImageButton* button = imageButton();
@@ -222,18 +243,82 @@ TEST_F(PreviewExportDialogTest, AMissingFolderIsToldBeforeTheQuestion) {
     EXPECT_FALSE(QFileInfo::exists(desktop_.folder));
 }
 
-TEST_F(PreviewExportDialogTest, OneFileThatCannotBeWrittenIsNamedAndTheOthersAreWritten) {
-    // A folder standing where the Pressed image goes cannot be replaced by a file.
-    ASSERT_TRUE(QDir(desktop_.folder).mkdir(kFileNames[indexOf(ButtonState::Pressed)]));
+// A folder or FIFO standing where the Pressed image goes cannot be replaced by a file: it is
+// named, and none of the four is written, so the folder never holds a mixed set.
+TEST_F(PreviewExportDialogTest, AFolderOrFifoAtOneNameIsNamedAndNoImageIsWritten) {
+    const std::vector<std::pair<const char*, std::function<bool(const QString&)>>> blockers{
+        {"folder", [](const QString& path) { return QDir().mkdir(path); }},
+        {"fifo", [](const QString& path) { return mkfifo(QFile::encodeName(path), 0600) == 0; }},
+    };
+    for (const auto& [what, plant] : blockers) {
+        SCOPED_TRACE(what);
+        desktop_.folder = QDir(outputFolder_.path()).filePath(what);
+        ASSERT_TRUE(QDir().mkdir(desktop_.folder));
+        ASSERT_TRUE(plant(exported(ButtonState::Pressed)));
+        desktop_.warnings.clear();
+        openDialog();
+        clickExport();
+        ASSERT_EQ(desktop_.warnings.size(), 1);
+        const QStringList lines = desktop_.warnings.front().split('\n');
+        ASSERT_EQ(lines.size(), 5);
+        for (const ButtonState state : kButtonStates) {
+            const QString reason = state == ButtonState::Pressed
+                                       ? "此名称已被文件夹或特殊文件占用"
+                                       : "同组图片未能写入，此图片也未写入";
+            EXPECT_EQ(lines[1 + indexOf(state)], kFileNames[indexOf(state)] + "：" + reason);
+        }
+        EXPECT_TRUE(QDir(desktop_.folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        EXPECT_EQ(desktop_.log.back(), "ask 提示 是否打开目录？");
+    }
+}
+
+// A link planted at an image's name is replaced by the image; the file it points to is
+// never touched, and a dangling link creates nothing.
+TEST_F(PreviewExportDialogTest, LinksAtTheImageNamesAreReplacedNotFollowed) {
+    QTemporaryDir elsewhere;
+    const QString precious = QDir(elsewhere.path()).filePath(".bashrc");
+    QFile file(precious);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("keep me");
+    file.close();
+    const QString nowhere = QDir(elsewhere.path()).filePath("nowhere");
+    ASSERT_TRUE(QFile::link(precious, exported(ButtonState::Normal)));
+    ASSERT_TRUE(QFile::link(nowhere, exported(ButtonState::Hot)));
     openDialog();
     clickExport();
+    EXPECT_TRUE(desktop_.warnings.isEmpty());
+    EXPECT_EQ(readAll(precious), Bytes({'k', 'e', 'e', 'p', ' ', 'm', 'e'}));
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+    for (const ButtonState state : kButtonStates) {
+        EXPECT_FALSE(QFileInfo(exported(state)).isSymLink());
+        EXPECT_EQ(readAll(exported(state)), shared_.stateImages[indexOf(state)]);
+    }
+}
+
+// A write the disk cuts short (the file-size limit stands in for a full disk) is told with
+// the system's own reason, and the images exported before stay whole.
+TEST_F(PreviewExportDialogTest, AWriteCutShortIsToldWithTheSystemsReason) {
+    for (const ButtonState state : kButtonStates) {
+        QFile old(exported(state));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    openDialog();
+    struct rlimit before {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    clickExport();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
     ASSERT_EQ(desktop_.warnings.size(), 1);
     const QStringList lines = desktop_.warnings.front().split('\n');
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(lines[1].startsWith(kFileNames[indexOf(ButtonState::Pressed)] + "：写入出错"));
-    for (const ButtonState state : {ButtonState::Normal, ButtonState::Hot, ButtonState::Disabled})
-        EXPECT_EQ(readAll(exported(state)), shared_.stateImages[indexOf(state)]);
-    EXPECT_EQ(desktop_.log.back(), "ask 提示 是否打开目录？");
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[1], kFileNames[0] + "：写入出错（File too large）");
+    for (const ButtonState state : kButtonStates)
+        EXPECT_EQ(readAll(exported(state)), Bytes({'o', 'l', 'd'}));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "cli/design_writer.h"
+#include "design/design_writer.h"
 
 #include <gtest/gtest.h>
 
-#include "cli/design_reader.h"
+#include "design/design_reader.h"
 
 namespace brontel {
 namespace {

@@ -1,4 +1,4 @@
-#include "cli/design_reader.h"
+#include "design/design_reader.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +11,9 @@
 #include <limits>
 #include <variant>
 
-#include "cli/colour_text.h"
+#include "design/colour_text.h"
+#include "design/strict_json.h"
+#include "input/untrusted_file.h"
 #include "render/shared_pictures.h"
 
 namespace brontel {
@@ -151,45 +153,32 @@ std::string pictureProblem(const Bytes& bytes) {
     return {};
 }
 
-// Up to `limit` bytes of the file, read as they come: asking for the whole limit at once
-// would reserve that much memory for every file, however small.
-QByteArray readAtMost(QFile& file, qint64 limit) {
-    constexpr qint64 kChunk = qint64{1} << 16;
-    QByteArray bytes;
-    while (bytes.size() < limit) {
-        const QByteArray chunk = file.read(std::min(kChunk, limit - bytes.size()));
-        if (chunk.isEmpty()) break;
-        bytes += chunk;
-    }
-    return bytes;
+InputReading readInputFile(const QString& path, qint64 limit) {
+    return readUntrustedFile(QFile::encodeName(path).toStdString(),
+                             static_cast<std::size_t>(limit));
 }
 
-// The whole file, or why not. Files of any kind are read only up to the limit, so a device
-// or a pipe named as a picture cannot exhaust memory.
+// The whole file, or why not. Only regular files are read, and only up to the limit, so a
+// FIFO, a device or a huge file named as a picture can neither block nor exhaust memory.
 std::optional<Bytes> readPictureFile(const QString& path, std::string& problem) {
-    if (QFileInfo(path).isDir()) {
-        problem = "it is a folder";
+    InputReading reading = readInputFile(path, kPictureFileLimit);
+    if (!reading.ok()) {
+        problem = reading.failure == InputFailure::TooLarge ? "larger than 64 MiB" : reading.reason;
         return std::nullopt;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = file.errorString().toStdString();
-        return std::nullopt;
-    }
-    const QByteArray bytes = readAtMost(file, kPictureFileLimit + 1);
-    if (file.error() != QFileDevice::NoError) problem = file.errorString().toStdString();
-    if (bytes.size() > kPictureFileLimit) problem = "larger than 64 MiB";
+    problem = pictureProblem(reading.bytes);
     if (!problem.empty()) return std::nullopt;
-    Bytes picture(bytes.begin(), bytes.end());
-    problem = pictureProblem(picture);
-    if (!problem.empty()) return std::nullopt;
-    return picture;
+    return std::move(reading.bytes);
 }
 
 void readPicture(const Context& ctx, const std::string& field, const QJsonValue& value,
                  StateDesign& state) {
     state.picturePath = readText(ctx, field, value);
     if (state.picturePath.empty()) return;  // no picture: the state's style has none
+    // The system would end the path at the NUL and open a different file than written.
+    if (state.picturePath.find('\0') != std::string::npos) {
+        ctx.fail(field, "the path holds a NUL character");
+    }
     const QString path = ctx.folder.filePath(QString::fromStdString(state.picturePath));
     std::string problem;
     auto bytes = readPictureFile(path, problem);
@@ -347,6 +336,10 @@ DesignReading parseDesign(const QByteArray& json, const QString& fileName, const
         return refused(fileName.toStdString() + ":" + position(json, parseError.offset) +
                        ": malformed JSON: " + parseError.errorString().toStdString());
     }
+    if (const auto problem = findStrictJsonProblem(json)) {
+        return refused(fileName.toStdString() + ":" + position(json, problem->offset) +
+                       ": malformed JSON: " + problem->what);
+    }
     DesignReading reading;
     const Context ctx{fileName.toStdString(), QDir(folder), &reading.warnings};
     try {
@@ -359,18 +352,15 @@ DesignReading parseDesign(const QByteArray& json, const QString& fileName, const
 
 DesignReading readDesign(const QString& path) {
     const std::string name = path.toStdString();
-    QFile file(path);
-    if (QFileInfo(path).isDir()) return refused(name + ": cannot read: it is a folder");
-    if (!file.open(QIODevice::ReadOnly)) {
-        return refused(name + ": cannot read: " + file.errorString().toStdString());
+    const InputReading reading = readInputFile(path, kDesignFileLimit);
+    if (!reading.ok()) {
+        const std::string tooLarge = "larger than 1 MiB; a design file may hold at most " +
+                                     std::to_string(kDesignFileLimit) + " bytes";
+        if (reading.failure == InputFailure::TooLarge) return refused(name + ": " + tooLarge);
+        return refused(name + ": cannot read: " + reading.reason);
     }
-    const QByteArray json = readAtMost(file, kDesignFileLimit + 1);
-    if (file.error() != QFileDevice::NoError) {
-        return refused(name + ": cannot read: " + file.errorString().toStdString());
-    }
-    if (json.size() > kDesignFileLimit) {
-        return refused(name + ": larger than 1 MiB; a design file may hold at most 1048576 bytes");
-    }
+    const QByteArray json(reinterpret_cast<const char*>(reading.bytes.data()),
+                          static_cast<qsizetype>(reading.bytes.size()));
     return parseDesign(json, path, QFileInfo(path).absolutePath());
 }
 

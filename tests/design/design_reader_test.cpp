@@ -1,7 +1,8 @@
-#include "cli/design_reader.h"
+#include "design/design_reader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QBuffer>
 #include <QFile>
@@ -57,6 +58,19 @@ TEST(DesignReader, RefusesBadDesignsNamingThePlaceOrTheField) {
          "d.json: field \"hot.font\": expected an object, found an array"},
         {"{\"disabled\": {\"picture\": null}}",
          "d.json: field \"disabled.picture\": expected a string, found null"},
+        {"{\"normal\": {\"picture\": \"real.png\\u0000.jpg\"}}",
+         "d.json: field \"normal.picture\": the path holds a NUL character"},
+        {"{\"width\": 5, \"width\": 6}", "d.json:1:14: malformed JSON: duplicate key \"width\""},
+        {"{\"width\": 5, \"w\\u0069dth\": 6}",
+         "d.json:1:14: malformed JSON: duplicate key \"width\""},
+        {"{\"hot\": {\"border\": 1,\n  \"border\": 2}}",
+         "d.json:2:3: malformed JSON: duplicate key \"border\""},
+        {"{\"hot\": {\"caption\": \"a\tb\"}}",
+         "d.json:1:23: malformed JSON: control character in a string"},
+        {"{\"hot\": {\"caption\": \"first\nsecond\"}}",
+         "d.json:1:27: malformed JSON: control character in a string"},
+        {"{\"hot\": {\"font\": {\"name\": \"\x1F\"}}}",
+         "d.json:1:28: malformed JSON: control character in a string"},
     };
     for (const BadDesign& c : cases) {
         const DesignReading reading = parse(c.json);
@@ -151,7 +165,13 @@ TEST_F(DesignFiles, PicturesAreFoundBesideTheDesign) {
 
 TEST_F(DesignFiles, AnUnreadablePictureOnlyWarns) {
     folder.write("notes.jpg", QByteArray("only some text, no picture at all"));
-    for (const char* name : {"missing.jpg", "notes.jpg"}) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder.filePath("pipe.png")).constData(), 0600), 0);
+    const std::pair<const char*, const char*> cases[] = {
+        {"missing.jpg", "No such file or directory"},
+        {"notes.jpg", "not a picture format brontel reads"},
+        {"pipe.png", "not a regular file"},  // a FIFO must not block the run
+    };
+    for (const auto& [name, reason] : cases) {
         const QString design =
             folder.write("d.json", QByteArray(R"({"hot": {"picture": ")") + name + R"("}})");
         const DesignReading reading = readDesign(design);
@@ -160,7 +180,8 @@ TEST_F(DesignFiles, AnUnreadablePictureOnlyWarns) {
         ASSERT_EQ(reading.warnings.size(), 1u) << name;
         EXPECT_THAT(reading.warnings[0],
                     StartsWith(design.toStdString() + ": field \"hot.picture\""));
-        EXPECT_THAT(reading.warnings[0], HasSubstr(folder.filePath(name).toStdString() + "\": "));
+        EXPECT_THAT(reading.warnings[0],
+                    HasSubstr(folder.filePath(name).toStdString() + "\": " + reason));
         EXPECT_THAT(reading.warnings[0], HasSubstr("drawn without it"));
     }
 }
@@ -176,6 +197,9 @@ TEST_F(DesignFiles, RefusesFilesOverOneMebibyteAndFilesThatCannotBeRead) {
     EXPECT_THAT(readDesign(missing).error, StartsWith(missing.toStdString() + ": cannot read: "));
     EXPECT_EQ(readDesign(folder.path()).error,
               folder.path().toStdString() + ": cannot read: it is a folder");
+    const QString fifo = folder.filePath("pipe.json");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(readDesign(fifo).error, fifo.toStdString() + ": cannot read: not a regular file");
     const QString exact =
         folder.write("exact.json", QByteArray("{}") + QByteArray(kDesignFileLimit - 2, ' '));
     EXPECT_TRUE(readDesign(exact).design);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/design.h"
+#include "design/design.h"
 
 namespace brontel {
 

@@ -1,4 +1,4 @@
-#include "cli/colour_text.h"
+#include "design/colour_text.h"
 
 #include <cstdio>
 

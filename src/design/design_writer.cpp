@@ -1,9 +1,9 @@
-#include "cli/design_writer.h"
+#include "design/design_writer.h"
 
 #include <cstdio>
 #include <string_view>
 
-#include "cli/colour_text.h"
+#include "design/colour_text.h"
 
 namespace brontel {
 namespace {

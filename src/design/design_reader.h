@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/design.h"
+#include "design/design.h"
 
 namespace brontel {
 

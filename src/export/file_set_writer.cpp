@@ -1,0 +1,187 @@
+#include "export/file_set_writer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "export/folder_lock.h"
+
+namespace brontel {
+namespace {
+
+using Cause = FileSetFailure::Cause;
+
+FileSetFailure systemFailure(Cause cause, const std::string& name, int error) {
+    return {cause, name, error, std::strerror(error)};
+}
+
+// What stands at a name instead of a file, in a user's words.
+std::string kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "not a regular file but a folder";
+    if (S_ISFIFO(mode)) return "not a regular file but a FIFO";
+    if (S_ISSOCK(mode)) return "not a regular file but a socket";
+    return "not a regular file but a device";
+}
+
+// Nothing when the name may take the new file: free, a link (replaced itself, never
+// followed) or a file we may write.
+std::optional<FileSetFailure> checkName(int folder, const std::string& name) {
+    struct stat info {};
+    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        return systemFailure(Cause::System, name, errno);
+    }
+    if (S_ISLNK(info.st_mode)) return std::nullopt;
+    if (!S_ISREG(info.st_mode))
+        return FileSetFailure{Cause::NotRegular, name, 0, kindOf(info.st_mode)};
+    // A file made read-only is kept, as the user asked by making it so.
+    if (::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES) {
+        return systemFailure(Cause::System, name, EACCES);
+    }
+    return std::nullopt;
+}
+
+std::string temporaryName(const std::string& name) {
+    static thread_local std::mt19937_64 random{std::random_device{}()};
+    constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string suffix(8, 'x');
+    for (char& c : suffix) c = kLetters[random() % (sizeof kLetters - 1)];
+    return "." + name + "." + suffix + ".tmp";
+}
+
+bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            if (written == 0) errno = EIO;
+            return false;
+        }
+        bytes = bytes.subspan(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// A file written under a temporary name, waiting to take its own.
+struct StagedFile {
+    std::string name;
+    std::string temporary;
+    int fd = -1;
+    bool renamed = false;
+};
+
+// The temporaries of one set; whatever did not take its name is removed with it.
+class StagedSet {
+public:
+    explicit StagedSet(int folder) : folder_(folder) {}
+    ~StagedSet() {
+        for (StagedFile& file : files_) {
+            if (file.fd >= 0) ::close(file.fd);
+            if (!file.renamed) ::unlinkat(folder_, file.temporary.c_str(), 0);
+        }
+    }
+    StagedSet(const StagedSet&) = delete;
+    StagedSet& operator=(const StagedSet&) = delete;
+
+    std::optional<FileSetFailure> stage(const OutputFile& file);
+    std::optional<FileSetFailure> makeDurable(Durability durability);
+    std::optional<FileSetFailure> close();
+    std::optional<FileSetFailure> renameAll();
+
+private:
+    int folder_;
+    std::vector<StagedFile> files_;
+};
+
+std::optional<FileSetFailure> StagedSet::stage(const OutputFile& file) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY;
+    StagedFile staged{file.name, {}, -1, false};
+    for (int attempt = 0; attempt < 100 && staged.fd < 0; ++attempt) {
+        staged.temporary = temporaryName(file.name);
+        staged.fd = ::openat(folder_, staged.temporary.c_str(), kFlags, 0644);
+        if (staged.fd < 0 && errno != EEXIST) break;
+    }
+    if (staged.fd < 0) {
+        const int error = errno;
+        const bool folderRefuses = error == EACCES || error == EPERM || error == EROFS;
+        return systemFailure(folderRefuses ? Cause::Folder : Cause::System, file.name, error);
+    }
+    files_.push_back(staged);
+    if (!writeAll(staged.fd, file.bytes)) return systemFailure(Cause::System, file.name, errno);
+    return std::nullopt;
+}
+
+std::optional<FileSetFailure> StagedSet::makeDurable(Durability durability) {
+    if (durability == Durability::SyncFileSystem) {
+        if (::syncfs(folder_) == 0) return std::nullopt;
+        if (errno != ENOSYS) return systemFailure(Cause::System, {}, errno);
+    }
+    for (const StagedFile& file : files_) {
+        if (::fsync(file.fd) != 0) return systemFailure(Cause::System, file.name, errno);
+    }
+    return std::nullopt;
+}
+
+// Some file systems report a failed write only when the file is closed.
+std::optional<FileSetFailure> StagedSet::close() {
+    std::optional<FileSetFailure> failure;
+    for (StagedFile& file : files_) {
+        if (::close(file.fd) != 0 && !failure)
+            failure = systemFailure(Cause::System, file.name, errno);
+        file.fd = -1;
+    }
+    return failure;
+}
+
+std::optional<FileSetFailure> StagedSet::renameAll() {
+    for (StagedFile& file : files_) {
+        if (::renameat(folder_, file.temporary.c_str(), folder_, file.name.c_str()) != 0) {
+            return systemFailure(Cause::System, file.name, errno);
+        }
+        file.renamed = true;
+    }
+    // The new names themselves must reach the disk, not only the files' contents.
+    if (::fsync(folder_) != 0) return systemFailure(Cause::System, {}, errno);
+    return std::nullopt;
+}
+
+std::optional<FileSetFailure> writeLocked(int folder, std::span<const OutputFile> files,
+                                          Durability durability) {
+    for (const OutputFile& file : files) {
+        if (auto failure = checkName(folder, file.name)) return failure;
+    }
+    StagedSet set(folder);
+    for (const OutputFile& file : files) {
+        if (auto failure = set.stage(file)) return failure;
+    }
+    if (auto failure = set.makeDurable(durability)) return failure;
+    if (auto failure = set.close()) return failure;
+    return set.renameAll();
+}
+
+}  // namespace
+
+std::optional<FileSetFailure> writeFileSet(const std::string& folder,
+                                           std::span<const OutputFile> files,
+                                           Durability durability) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return systemFailure(Cause::Folder, {}, errno);
+    std::optional<FileSetFailure> failure;
+    {
+        const FolderLock lock(fd);
+        if (!lock.held()) {
+            failure = FileSetFailure{Cause::Folder, {}, lock.error(), lock.problem()};
+        } else {
+            failure = writeLocked(fd, files, durability);
+        }
+    }
+    ::close(fd);
+    return failure;
+}
+
+}  // namespace brontel

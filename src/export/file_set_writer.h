@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace brontel {
+
+// One file of a set: its name inside the output folder and the bytes it is to hold.
+struct OutputFile {
+    std::string name;
+    std::span<const std::uint8_t> bytes;
+};
+
+// How the staged files are made durable before they take their names: one flush of the
+// whole file system holding the folder (syncfs), or an fsync of each file. Both are kept
+// for the benchmark that chose between them.
+enum class Durability { SyncFileSystem, SyncEachFile };
+
+// Why a set was not written.
+struct FileSetFailure {
+    enum class Cause {
+        Folder,      // the folder cannot be opened, locked or written in
+        NotRegular,  // something other than a file or a link stands at a file's name
+        System,      // a call on one file failed
+    };
+    Cause cause = Cause::System;
+    std::string fileName;  // the file concerned; empty when the folder itself failed
+    int error = 0;         // errno of the failing call; 0 for Cause::NotRegular
+    std::string reason;    // the system's own words, or what stands at the name
+};
+
+// Writes every file of the set into `folder` (a local path), or none of them. Under the
+// folder's lock, each file is written to a new temporary file beside its name, all are made
+// durable, and then each is renamed onto its name. A rename replaces a link at the name
+// itself and never writes through it, so a planted link cannot redirect an image. A name
+// held by a folder, FIFO, device or socket refuses the whole set before anything is written;
+// so does an existing file that may not be written.
+std::optional<FileSetFailure> writeFileSet(const std::string& folder,
+                                           std::span<const OutputFile> files,
+                                           Durability durability = Durability::SyncFileSystem);
+
+}  // namespace brontel

@@ -1,0 +1,198 @@
+#include "export/file_set_writer.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <atomic>
+#include <csignal>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "export/folder_lock.h"
+#include "support/scratch_folder.h"
+
+namespace brontel {
+namespace {
+
+using Cause = FileSetFailure::Cause;
+
+std::string local(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+std::span<const std::uint8_t> bytesOf(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+class FileSetWriter : public testing::Test {
+protected:
+    // The three files of a set, each holding `content` followed by its own name.
+    std::optional<FileSetFailure> writeSet(const std::string& content) {
+        texts_.clear();
+        std::vector<OutputFile> files;
+        for (const char* name : kNames) texts_.push_back(content + name);
+        for (std::size_t i = 0; i < texts_.size(); ++i)
+            files.push_back({kNames[i], bytesOf(texts_[i])});
+        return writeFileSet(local(folder.path()), files);
+    }
+    QString path(int i) const { return folder.filePath(kNames[i]); }
+    // Every entry of the folder, hidden ones included: no temporary or lock file may stay.
+    QStringList entries() const {
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDir::Name);
+    }
+
+    static constexpr const char* kNames[] = {"按钮_正常图片.bmp", "b.png", "c.bmp"};
+    ScratchFolder folder;
+    std::vector<std::string> texts_;
+};
+
+TEST_F(FileSetWriter, WritesEveryFileWithTheModeTheUmaskAllows) {
+    for (const auto& [mask, mode] : {std::pair{022, 0644}, std::pair{077, 0600}}) {
+        const mode_t before = ::umask(mask);
+        EXPECT_EQ(writeSet("new "), std::nullopt);
+        ::umask(before);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(readAll(path(i)).toStdString(), std::string("new ") + kNames[i]);
+            struct stat info {};
+            ASSERT_EQ(::stat(local(path(i)).c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 07777, static_cast<mode_t>(mode)) << mask;
+        }
+        EXPECT_EQ(entries(), (QStringList{"b.png", "c.bmp", "按钮_正常图片.bmp"}));
+        for (int i = 0; i < 3; ++i) QFile::remove(path(i));
+    }
+}
+
+// A link at a name is replaced by the file; its target, or the place a dangling link names,
+// is never written.
+TEST_F(FileSetWriter, ReplacesLinksAtTheNamesAndLeavesTheirTargets) {
+    ScratchFolder elsewhere;
+    const QString target = elsewhere.write("bashrc", "precious");
+    const QString dangling = elsewhere.filePath("created-through-link");
+    ASSERT_TRUE(QFile::link(target, path(0)));
+    ASSERT_TRUE(QFile::link(dangling, path(1)));
+    ASSERT_EQ(writeSet("new "), std::nullopt);
+    EXPECT_EQ(readAll(target), "precious");
+    EXPECT_FALSE(QFileInfo::exists(dangling));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(QFileInfo(path(i)).isSymLink());
+        EXPECT_EQ(readAll(path(i)).toStdString(), std::string("new ") + kNames[i]);
+    }
+}
+
+struct Blocker {
+    const char* what;
+    std::function<bool(const QString&)> plant;
+};
+
+// A folder or FIFO at one name refuses the whole set: nothing is written, the old files
+// keep their bytes, and the refusal names the file and what stands there.
+TEST_F(FileSetWriter, SpecialFilesAtANameRefuseTheWholeSet) {
+    const Blocker blockers[] = {
+        {"folder", [](const QString& p) { return QDir().mkdir(p); }},
+        {"FIFO", [](const QString& p) { return ::mkfifo(local(p).c_str(), 0600) == 0; }},
+    };
+    for (const Blocker& blocker : blockers) {
+        SCOPED_TRACE(blocker.what);
+        folder.write(kNames[0], "old");
+        ASSERT_TRUE(blocker.plant(path(1)));
+        const auto failure = writeSet("new ");
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->cause, Cause::NotRegular);
+        EXPECT_EQ(failure->fileName, kNames[1]);
+        EXPECT_EQ(failure->reason, std::string("not a regular file but a ") + blocker.what);
+        EXPECT_EQ(readAll(path(0)), "old");
+        EXPECT_EQ(entries(), (QStringList{"b.png", "按钮_正常图片.bmp"}));
+        QDir().rmdir(path(1));
+        QFile::remove(path(1));
+    }
+}
+
+// Writing stops short (here at the file-size limit, as it would on a full disk): the
+// failure carries the system's reason and the file, and the old set stays whole.
+TEST_F(FileSetWriter, AWriteCutShortKeepsTheOldSetAndSaysWhy) {
+    for (int i = 0; i < 3; ++i) folder.write(kNames[i], "old");
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto failure = writeSet(std::string(2000, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->cause, Cause::System);
+    EXPECT_EQ(failure->fileName, kNames[0]);
+    EXPECT_EQ(failure->error, EFBIG);
+    EXPECT_EQ(failure->reason, "File too large");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(readAll(path(i)), "old");
+    EXPECT_EQ(entries(), (QStringList{"b.png", "c.bmp", "按钮_正常图片.bmp"}));
+}
+
+TEST_F(FileSetWriter, AMissingFolderIsTheFoldersFailure) {
+    const OutputFile file{"a.bmp", bytesOf("x")};
+    const auto failure = writeFileSet(local(folder.filePath("gone")), {&file, 1});
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->cause, Cause::Folder);
+    EXPECT_EQ(failure->fileName, "");
+    EXPECT_EQ(failure->error, ENOENT);
+}
+
+// Two writers replace the set over and over while a reader, taking the same lock, looks at
+// it: every look finds all three files from one and the same set.
+TEST_F(FileSetWriter, ConcurrentWritersNeverLeaveAMixedSet) {
+    constexpr int kRounds = 60;
+    std::atomic<int> running{2};
+    std::atomic<bool> broken{false};
+    const auto writer = [&](char id) {
+        for (int round = 0; round < kRounds && !broken; ++round) {
+            const std::string content = std::string(1, id) + std::to_string(round) + " ";
+            std::vector<std::string> texts;
+            std::vector<OutputFile> files;
+            for (const char* name : kNames) texts.push_back(content + name);
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                files.push_back({kNames[i], bytesOf(texts[i])});
+            if (writeFileSet(local(folder.path()), files)) broken = true;
+        }
+        --running;
+    };
+    std::thread a(writer, 'a'), b(writer, 'b');
+    int looks = 0;
+    while (running > 0 && !broken) {
+        const int fd = ::open(local(folder.path()).c_str(), O_RDONLY | O_DIRECTORY);
+        {
+            const FolderLock lock(fd);
+            ASSERT_TRUE(lock.held()) << lock.problem();
+            const QByteArray first = readAll(path(0));
+            if (!first.isEmpty() && first != "<unreadable>") {
+                const QByteArray set = first.left(first.indexOf(' ') + 1);
+                for (int i = 1; i < 3; ++i) EXPECT_EQ(readAll(path(i)), set + kNames[i]);
+                ++looks;
+            }
+        }
+        ::close(fd);
+    }
+    a.join();
+    b.join();
+    EXPECT_FALSE(broken);
+    EXPECT_GT(looks, 0);
+    EXPECT_EQ(entries(), (QStringList{"b.png", "c.bmp", "按钮_正常图片.bmp"}));
+}
+
+}  // namespace
+}  // namespace brontel
