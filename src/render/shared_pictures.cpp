@@ -14,8 +14,10 @@
 namespace brontel {
 namespace {
 
-// A handful of pictures a design names, kept from their check until the faces take them.
-constexpr std::size_t kKeptChecks = 4;
+// The last few pictures checked or decoded stay held even when no face holds them: faces
+// painted one after another (brontel-render makes each state's face anew) share them. Each
+// is at most a face's size, so this holds a few megabytes at most.
+constexpr std::size_t kKeptPictures = 4;
 
 // Bytes found to be no picture, remembered so the other faces holding them do not decode
 // them again: a hostile file costs its bounded work once, not once per face.
@@ -72,7 +74,7 @@ public:
     void keep(const Holder& picture) {
         const std::lock_guard lock(mutex_);
         kept_.push_back(picture);
-        if (kept_.size() > kKeptChecks) kept_.pop_front();
+        if (kept_.size() > kKeptPictures) kept_.pop_front();
     }
 
 private:
@@ -98,6 +100,7 @@ std::variant<Holder, PictureError> decodeShared(std::span<const std::uint8_t> by
     }
     auto picture = std::make_shared<const ShownPicture>(std::move(std::get<ShownPicture>(result)));
     store().add(digest, picture);
+    store().keep(picture);
     return picture;
 }
 

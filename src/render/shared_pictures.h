@@ -16,7 +16,8 @@ QByteArray pictureDigest(std::span<const std::uint8_t> bytes);
 
 // The shown picture for `need` of the bytes named `digest`, shared by every face that holds
 // the same bytes and asks what it serves: the bytes are decoded only when no live picture
-// of theirs serves the need. Nothing when the bytes are no picture.
+// of theirs serves the need. The last few pictures made stay held a while after their faces
+// let go. Nothing when the bytes are no picture.
 std::shared_ptr<const ShownPicture> sharedShownPicture(std::span<const std::uint8_t> bytes,
                                                        const QByteArray& digest,
                                                        const PictureNeed& need);
