@@ -82,6 +82,19 @@ TEST(PictureCache, FacesShareWhatACheckKept) {
     EXPECT_EQ(second.pictureFor(file, 32, topLeft())->image.size(), QSize(270, 220));
 }
 
+// A face painted after the last one let go (brontel-render makes each state's face anew)
+// still finds the picture: the last few made stay held.
+TEST(PictureCache, PicturesOutliveTheFaceThatMadeThemForTheNext) {
+    const Bytes file = samples::pngFile(samples::rgbPattern(700, 500));
+    const PictureNeed twiceCentred{2, QSize(540, 440), 2, 0xFFFFFF};
+    auto made = sharedShownPicture(file, pictureDigest(file), twiceCentred);
+    ASSERT_TRUE(made);
+    const std::weak_ptr<const ShownPicture> held = made;
+    made.reset();
+    EXPECT_FALSE(held.expired());
+    EXPECT_EQ(sharedShownPicture(file, pictureDigest(file), twiceCentred), held.lock());
+}
+
 // Only what a face can show is kept: the top-left part of the largest face, or the shrunk
 // picture; never the whole raster of a large picture.
 TEST(PictureCache, KeepsOnlyWhatAFaceShows) {
