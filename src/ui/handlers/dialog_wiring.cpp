@@ -1,8 +1,11 @@
 #include "ui/handlers/dialog_wiring.h"
 
+#include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "ui/handlers/caption_field_handlers.h"
+#include "ui/handlers/export_as_command.h"
 #include "ui/handlers/preview_command.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/window/face_board.h"
@@ -39,12 +42,22 @@ void connectPreviewCommand(MainWindow& window, SharedSettings& shared) {
         [group, board, &shared, &window] { runPreviewCommand(*group, *board, shared, &window); });
 }
 
+// "导出为…" answers Ctrl+E anywhere in the main window.
+void connectExportAsCommand(MainWindow& window, SharedSettings& shared) {
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), &window);
+    shortcut->setObjectName(QStringLiteral("导出为_快捷键"));
+    const FaceBoard* board = &window.board();
+    QObject::connect(shortcut, &QShortcut::activated, &window,
+                     [board, &shared, &window] { runExportAsCommand(*board, shared, &window); });
+}
+
 }  // namespace
 
 void connectDialogHandlers(MainWindow& window, SharedSettings& shared) {
     for (ButtonState state : kButtonStates) connectStateCaptionField(window, state, shared);
     connectSharedCaptionsField(window, shared);
     connectPreviewCommand(window, shared);
+    connectExportAsCommand(window, shared);
 }
 
 }  // namespace brontel
