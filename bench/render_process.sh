@@ -49,3 +49,22 @@ for kit in qss css; do
   awk -v a="$skinned" -v b="$bmp3" -v k="$kit" \
     'BEGIN { printf "--format png --scale 1,2,3 --kit %s: %.1f ms, %.2fx --scale 1,2,3 (BMP, %.1f ms)\n", k, a, a / b, b }'
 done
+
+# The largest pictures the limits allow, each shared by the four states, centred: wall time
+# (median) and peak memory of the whole process, against the initial design's run above.
+maker=${MAKE_LARGE_PICTURES:-$(dirname "$render")/../../bench/make-large-pictures}
+if [[ -x $maker ]]; then
+  "$maker" "$work"
+  for picture in large.png progressive.jpg many_scans.jpg huge_screen.gif; do
+    printf '{ "normal": {"picture": "%s"}, "hot": {"picture": "%s"},\n' "$picture" "$picture" \
+      >"$work/shared.json"
+    printf '  "pressed": {"picture": "%s"}, "disabled": {"picture": "%s"} }\n' \
+      "$picture" "$picture" >>"$work/shared.json"
+    shared=$(median_ms "$render" "$work/shared.json" -o "$work/out")
+    peak=$(/usr/bin/time -f '%M' "$render" "$work/shared.json" -o "$work/out" 2>&1 >/dev/null |
+      tail -1)
+    awk -v a="$shared" -v b="$ours" -v p="$picture" -v m="$peak" 'BEGIN {
+      printf "%s shared by four states: %.1f ms (%.1fx the initial design), peak %.1f MiB\n",
+        p, a, a / b, m / 1024 }'
+  done
+fi

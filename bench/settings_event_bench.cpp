@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "large_pictures.h"
 #include "model/initial_styles.h"
 #include "model/shared_settings.h"
 #include "render/desktop_theme.h"
@@ -109,6 +110,64 @@ void BM_SharedHeightKeystrokeToPixels(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SharedHeightKeystrokeToPixels)->Unit(benchmark::kMicrosecond);
+
+// The largest PNG the limits allow chosen as the shared picture: all four faces take it and
+// are painted, centred, decoding it once between them.
+void sharePicture(WiredWindow& wired, const Bytes& picture) {
+    for (ButtonState state : kButtonStates) {
+        wired.window.board().face(state).changeStyle(
+            [&picture](FaceStyle& style) { style.setPicture(picture); });
+    }
+    wired.window.board().group().repaint();
+}
+
+const Bytes& largePicture() {
+    static const Bytes png = bench::largePng();
+    return png;
+}
+
+// Choosing it: the four faces' bytes set and the board painted. Cleared again between runs.
+void BM_LargeSharedPictureChosenToPixels(benchmark::State& state) {
+    WiredWindow& wired = wiredWindow();
+    for (auto _ : state) {
+        sharePicture(wired, largePicture());
+        state.PauseTiming();
+        sharePicture(wired, {});
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LargeSharedPictureChosenToPixels)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A gradient colour picked on the Hot page while the large picture is the shared picture,
+// then the Hot face painted: its shown picture is reused, nothing is decoded.
+void BM_ColourPickedWithLargeSharedPicture(benchmark::State& state) {
+    WiredWindow& wired = wiredWindow();
+    sharePicture(wired, largePicture());
+    ColourPicker& picker = *wired.hotPage().gradientColours[0];
+    bool red = false;
+    for (auto _ : state) {
+        picker.pickColour((red = !red) ? kRed : kBlue);
+        wired.hotFace().repaint();
+    }
+    sharePicture(wired, {});
+}
+BENCHMARK(BM_ColourPickedWithLargeSharedPicture)->Unit(benchmark::kMicrosecond);
+
+// A keystroke in the shared height field with the large picture shared: the centred picture
+// must shrink to a new size, which decodes it again.
+void BM_HeightKeystrokeWithLargeSharedPicture(benchmark::State& state) {
+    WiredWindow& wired = wiredWindow();
+    sharePicture(wired, largePicture());
+    EditBox& height = *wired.window.sharedGroup().heightField;
+    bool tall = false;
+    for (auto _ : state) {
+        height.setContent((tall = !tall) ? QStringLiteral("220") : QStringLiteral("200"));
+        wired.window.board().group().repaint();
+    }
+    height.setContent(QStringLiteral("220"));
+    sharePicture(wired, {});
+}
+BENCHMARK(BM_HeightKeystrokeWithLargeSharedPicture)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 }  // namespace
 }  // namespace brontel

@@ -15,7 +15,7 @@
 #include "design/colour_text.h"
 #include "design/strict_json.h"
 #include "input/untrusted_file.h"
-#include "render/decoded_picture.h"
+#include "render/shared_pictures.h"
 
 namespace brontel {
 namespace {
@@ -141,9 +141,9 @@ std::optional<FontSpec> readFont(const Context& ctx, const std::string& field,
 // Why the bytes give no picture; empty when they do. A face forgets such bytes at its first
 // paint, so the cells are drawn without them, as the program would export them.
 std::string pictureProblem(const Bytes& bytes) {
-    const PictureResult result = brontel::readPicture(bytes);
-    if (std::holds_alternative<DecodedPicture>(result)) return {};
-    switch (std::get<PictureError>(result)) {
+    const std::optional<PictureError> error = checkPicture(bytes);
+    if (!error) return {};
+    switch (*error) {
         case PictureError::Unrecognised:
             return "not a picture format brontel reads";
         case PictureError::Malformed:

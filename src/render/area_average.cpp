@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
+#include <memory>
+#include <new>
 #include <vector>
 
 namespace brontel {
@@ -174,6 +177,87 @@ QImage areaAverage(const QImage& source, QSize size, const QRect& part) {
                  reinterpret_cast<QRgb*>(result.scanLine(y)));
     }
     return result;
+}
+
+// The sums of the result rows whose source rows are still coming. When shrinking, a source
+// row lies under at most two result rows; when enlarging, under a few more.
+struct AreaAverager::Open {
+    AxisWeights across, down;
+    AreaDivider area;
+    std::size_t columns;
+    std::deque<ColumnSums> rows;  // result rows nextRow, nextRow + 1, ...
+    std::vector<ColumnSums> spare;
+
+    // The sums of the open result row `slot` places after the next one, opened when new.
+    ColumnSums& row(std::size_t slot, std::uint32_t wholeWeight) {
+        while (rows.size() <= slot) {
+            if (spare.empty()) {
+                rows.emplace_back(columns, wholeWeight);
+            } else {
+                rows.push_back(std::move(spare.back()));
+                spare.pop_back();
+            }
+        }
+        return rows[slot];
+    }
+
+    // Writes the next result row and keeps its sums for a later one.
+    void finishFront(QRgb* out) {
+        writeRow(rows.front().totals(), across, 0, area, out);
+        rows.front().clear();
+        spare.push_back(std::move(rows.front()));
+        rows.pop_front();
+    }
+};
+
+AreaAverager::AreaAverager(QSize source, QSize size)
+    : size_(size), result_(size, QImage::Format_RGB32) {
+    if (size.isEmpty()) return;
+    if (result_.isNull()) throw std::bad_alloc();
+    open_ = std::make_unique<Open>(
+        Open{axisWeights(source.width(), size.width(), 0, size.width()),
+             axisWeights(source.height(), size.height(), 0, size.height()),
+             AreaDivider(std::uint64_t(source.width()) * std::uint64_t(source.height())),
+             static_cast<std::size_t>(source.width()),
+             {},
+             {}});
+}
+
+AreaAverager::~AreaAverager() = default;
+AreaAverager::AreaAverager(AreaAverager&&) noexcept = default;
+
+void AreaAverager::addRow(int y, const QRgb* row) {
+    if (!open_) return;
+    addToOpenRows(y, row);
+    finishRowsEndingAt(y);
+}
+
+// Adds the source row to every result row it lies under, with its weight in each.
+void AreaAverager::addToOpenRows(int y, const QRgb* row) {
+    const auto wholeWeight = static_cast<std::uint32_t>(size_.height());
+    for (int j = nextRow_; j < size_.height(); ++j) {
+        const Span& span = open_->down.spans[static_cast<std::size_t>(j)];
+        if (span.first > y) break;
+        if (y >= span.first + span.count) continue;
+        const auto weight =
+            open_->down.weight[static_cast<std::size_t>(span.weights + y - span.first)];
+        open_->row(static_cast<std::size_t>(j - nextRow_), wholeWeight).add(row, weight);
+    }
+}
+
+// Writes the result rows whose last source row was `y`.
+void AreaAverager::finishRowsEndingAt(int y) {
+    while (nextRow_ < size_.height() && !open_->rows.empty()) {
+        const Span& span = open_->down.spans[static_cast<std::size_t>(nextRow_)];
+        if (span.first + span.count - 1 > y) break;
+        open_->finishFront(reinterpret_cast<QRgb*>(result_.scanLine(nextRow_)));
+        ++nextRow_;
+    }
+}
+
+QImage AreaAverager::take() {
+    open_.reset();
+    return std::move(result_);
 }
 
 }  // namespace brontel

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <cstddef>
+#include <memory>
 
 namespace brontel {
 
@@ -12,5 +14,32 @@ namespace brontel {
 // `part` (result coordinates, inside the result) are computed; the returned image holds
 // them, part.width() x part.height(). A null image for an empty part or when memory runs out.
 QImage areaAverage(const QImage& source, QSize size, const QRect& part);
+
+// The same averaging of a whole picture to `size` while its rows arrive one by one from a
+// decoder, so only the sums of the result rows still open are held, never the picture.
+// Every result pixel is exactly what areaAverage gives. Throws std::bad_alloc when memory
+// runs out.
+class AreaAverager {
+public:
+    AreaAverager(QSize source, QSize size);
+    ~AreaAverager();
+    AreaAverager(AreaAverager&&) noexcept;
+
+    // Source row `y`, opaque pixels; rows come top to bottom, each once.
+    void addRow(int y, const QRgb* row);
+
+    // The result once every row has been added. An empty size gives a null image.
+    QImage take();
+
+private:
+    struct Open;
+    void addToOpenRows(int y, const QRgb* row);
+    void finishRowsEndingAt(int y);
+
+    QSize size_;
+    QImage result_;
+    std::unique_ptr<Open> open_;
+    int nextRow_ = 0;
+};
 
 }  // namespace brontel

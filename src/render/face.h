@@ -5,8 +5,9 @@
 
 namespace brontel {
 
-// A face between paints: its style and the picture decoded from the style's bytes. The
-// painter decodes on first need and may drop undecodable bytes from the style.
+// A face between paints: its style and what it keeps of the picture in the style's bytes,
+// shared with the faces holding the same bytes. The painter decodes on first need and may
+// drop undecodable bytes from the style.
 struct Face {
     FaceStyle style;
     PictureCache pictureCache;

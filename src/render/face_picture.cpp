@@ -6,13 +6,14 @@ namespace brontel {
 
 void paintFacePicture(Face& face, QImage& client, const QRect& interior, const QRect& clip,
                       QRegion& uncovered, Colour background, int pixelRatio) {
-    const auto& picture =
-        face.pictureCache.pictureFor(face.style.picture(), face.style.pictureRevision());
-    if (!picture || picture->image.isNull()) {
+    const PictureNeed need{face.style.pictureMode(), interior.size(), pixelRatio, background};
+    const ShownPicture* picture =
+        face.pictureCache.pictureFor(face.style.picture(), face.style.pictureRevision(), need);
+    if (!picture) {
         face.style.setPicture({});
         return;
     }
-    drawPictureLayer(client, *picture, face.style.pictureMode(), interior, clip, uncovered,
+    drawShownPicture(client, *picture, face.style.pictureMode(), interior, clip, uncovered,
                      background, pixelRatio);
 }
 

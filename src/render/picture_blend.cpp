@@ -25,6 +25,10 @@ int blendChannel(int pixel, int background, int alpha) {
     return static_cast<int>(std::clamp(mixed, 0.0, 255.0));
 }
 
+void flattenRowOver(const QRgb* in, QRgb* out, int width, Colour background) {
+    for (int x = 0; x < width; ++x) out[x] = blendPixel(in[x], background);
+}
+
 QImage flattenOver(const QImage& picture, Colour background) {
     if (!picture.hasAlphaChannel()) return picture;
     QImage straight = picture.convertToFormat(QImage::Format_ARGB32);
@@ -33,7 +37,7 @@ QImage flattenOver(const QImage& picture, Colour background) {
     for (int y = 0; y < flat.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
         auto* out = reinterpret_cast<QRgb*>(flat.scanLine(y));
-        for (int x = 0; x < flat.width(); ++x) out[x] = blendPixel(in[x], background);
+        flattenRowOver(in, out, flat.width(), background);
     }
     return flat;
 }

@@ -12,6 +12,9 @@ namespace brontel {
 // pictures come back unchanged. A null image when memory runs out.
 QImage flattenOver(const QImage& picture, Colour background);
 
+// One row of straight-alpha pixels laid over `background` as flattenOver lays them.
+void flattenRowOver(const QRgb* in, QRgb* out, int width, Colour background);
+
 // One channel of one pixel: trunc(pixel * q + background * (1 - q)) with q = alpha * (1/255
 // in single precision), held to 0..255.
 int blendChannel(int pixel, int background, int alpha);

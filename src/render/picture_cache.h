@@ -1,23 +1,30 @@
 #pragma once
 
+#include <QByteArray>
 #include <cstdint>
-#include <optional>
+#include <memory>
 
-#include "render/decoded_picture.h"
+#include "model/bytes.h"
+#include "render/shown_picture.h"
 
 namespace brontel {
 
-// The decoded form of a face's picture bytes, kept until the bytes are set again.
+// What a face keeps of its picture bytes between paints: the shown picture its last paint
+// drew, shared with the other faces that hold the same bytes, until the bytes are set again
+// or a paint needs what it does not hold.
 class PictureCache {
 public:
-    // The picture for the style's bytes, decoding them when they changed since last time.
-    // Nothing when the bytes are no picture.
-    const std::optional<DecodedPicture>& pictureFor(const Bytes& bytes, std::uint64_t revision);
+    // The picture a paint with `need` draws from the style's bytes, decoding them only when
+    // neither this face nor any other holds it. Nothing when the bytes are no picture.
+    const ShownPicture* pictureFor(const Bytes& bytes, std::uint64_t revision,
+                                   const PictureNeed& need);
 
 private:
     std::uint64_t revision_ = 0;
     bool valid_ = false;
-    std::optional<DecodedPicture> picture_;
+    bool none_ = false;
+    QByteArray digest_;
+    std::shared_ptr<const ShownPicture> picture_;
 };
 
 }  // namespace brontel

@@ -107,4 +107,35 @@ void drawPictureLayer(QImage& surface, const DecodedPicture& picture, int pictur
     uncovered -= QRect(interior.topLeft(), prepared.size() * pixelRatio);
 }
 
+void drawShownPicture(QImage& surface, const ShownPicture& picture, int pictureMode,
+                      const QRect& interior, const QRect& clip, QRegion& uncovered,
+                      Colour background, int pixelRatio) {
+    const QRect area = clip & interior & surface.rect();
+    if (area.isEmpty()) return;
+    if (picture.shrunk) {
+        const QRect placed = centredPlacement(picture.natural * pixelRatio, interior);
+        if (placed.isEmpty()) return;
+        uncovered -= placed;
+        copyPlaced(surface, picture.image, placed.topLeft(), area);
+        return;
+    }
+    const QImage prepared = flattenOver(picture.image, background);
+    if (prepared.isNull()) return;
+    const auto mode = static_cast<PictureMode>(std::clamp(pictureMode, 0, 2));
+    if (mode == PictureMode::Centred) {
+        // Not shrunk, so the whole picture is held.
+        drawCentred(surface, prepared, pixelRatio, interior, area, uncovered);
+        return;
+    }
+    const QImage blocks = replicated(prepared, pixelRatio, shownSize(interior.size(), pixelRatio));
+    if (blocks.isNull()) return;
+    if (mode == PictureMode::Tiled) {
+        fillTiled(surface, blocks, interior.topLeft(), area);
+        uncovered = QRegion();
+        return;
+    }
+    copyPlaced(surface, blocks, interior.topLeft(), area);
+    uncovered -= QRect(interior.topLeft(), picture.natural * pixelRatio);
+}
+
 }  // namespace brontel

@@ -6,6 +6,7 @@
 
 #include "model/colour.h"
 #include "render/decoded_picture.h"
+#include "render/shown_picture.h"
 
 namespace brontel {
 
@@ -24,6 +25,14 @@ namespace brontel {
 // averaging from its own pixels keeps that detail (exactly what averaging the enlarged
 // blocks would give).
 void drawPictureLayer(QImage& surface, const DecodedPicture& picture, int pictureMode,
+                      const QRect& interior, const QRect& clip, QRegion& uncovered,
+                      Colour background, int pixelRatio = 1);
+
+// The same layer from what a face keeps of its picture: the top-left part drawn as the whole
+// picture would be (a part at least the interior's size shows every pixel the whole would),
+// or a centred picture already shrunk for this interior. `picture` must serve this paint's
+// need (servesNeed); the pixels are exactly drawPictureLayer's with the whole picture.
+void drawShownPicture(QImage& surface, const ShownPicture& picture, int pictureMode,
                       const QRect& interior, const QRect& clip, QRegion& uncovered,
                       Colour background, int pixelRatio = 1);
 

@@ -52,6 +52,31 @@ TEST(CaptionFont, PixelRatioDoublesTheRoundedHeight) {
     EXPECT_EQ(captionQFont(std::nullopt, theme).pixelSize(), 24);
 }
 
+// The largest sizes a design can hold must neither wrap around nor reach Qt as a negative
+// height: they are held to the tallest caption, at any pixel ratio.
+TEST(CaptionFont, HugeSizesAreHeldToTheTallestCaption) {
+    struct Case {
+        int size;
+        int ratio;
+        int pixels;
+    };
+    const Case cases[] = {{INT32_MAX, 1, kMaxCaptionPixelHeight},
+                          {INT32_MAX, 2, 2 * kMaxCaptionPixelHeight},
+                          {768, 2, 2 * kMaxCaptionPixelHeight},
+                          {769, 1, kMaxCaptionPixelHeight},
+                          {767, 2, 2 * 1023}};
+    for (const auto& c : cases) {
+        DesktopTheme theme;
+        theme.pixelRatio = c.ratio;
+        EXPECT_EQ(captionQFont(fontNamed("宋体", c.size), theme).pixelSize(), c.pixels)
+            << c.size << "pt at ratio " << c.ratio;
+    }
+    DesktopTheme theme;
+    theme.uiFont.height = INT32_MIN;
+    theme.pixelRatio = 2;
+    EXPECT_EQ(captionQFont(std::nullopt, theme).pixelSize(), 2 * kMaxCaptionPixelHeight);
+}
+
 TEST(CaptionFont, CarriesTheStyleFlags) {
     FontSpec spec = fontNamed("宋体");
     spec.bold = spec.italic = spec.underline = spec.strikeout = true;

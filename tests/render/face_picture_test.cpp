@@ -1,11 +1,16 @@
 #include "render/face_picture.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QImage>
+#include <cstdio>
+#include <cstdlib>
 
 #include "render/face_painter.h"
+#include "render/picture/sample_pictures.h"
 #include "render/picture_blend.h"
 #include "render/picture_placement.h"
 #include "render/surface.h"
@@ -139,6 +144,54 @@ TEST(FacePicture, PartialRepaintMatchesTheFullPaint) {
             EXPECT_EQ(part.copy(area), full.copy(area)) << "mode " << mode;
             EXPECT_EQ(test::inkBounds(part, 0xFF123456u), area) << "mode " << mode;
         }
+    }
+}
+
+std::size_t addressSpaceInUse() {
+    long pages = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+        std::fclose(statm);
+    }
+    return static_cast<std::size_t>(pages) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Paints `face` with 48 MiB of address space to spare and exits with 0 when `check` holds
+// for the result.
+template <typename Check>
+void paintUnderLimit(Face& face, Check check) {
+    const rlimit limit{addressSpaceInUse() + (std::size_t{48} << 20), RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &limit);
+    const QImage image = render(face);
+    std::_Exit(check(image) ? 0 : 1);
+}
+
+// A GIF of the largest screen holding an 8 x 8 image: a face draws it while holding no more
+// than the first image and what it shows, where the whole screen's raster took 256 MB.
+TEST(FacePicture, HugeGifScreenIsDrawnWithoutItsRaster) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory makes an address-space limit meaningless";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer's shadow memory makes an address-space limit meaningless";
+#endif
+#endif
+    const QImage image = samples::indexedPattern(8, 8, 4);
+    samples::GifLayout layout;
+    layout.screen = QSize(16384, 3906);
+    layout.backgroundIndex = 3;
+    const Bytes file = samples::gifFile(image, layout);
+    const QRgb screen = image.color(3);
+    for (const int mode : {0, 1, 2}) {
+        Face face = faceWith(file, mode);
+        EXPECT_EXIT(
+            paintUnderLimit(face,
+                            [&](const QImage& painted) {
+                                return (mode == 2 || painted.pixel(0, 0) == image.pixel(0, 0)) &&
+                                       painted.pixel(135, 110) == screen;
+                            }),
+            ::testing::ExitedWithCode(0), "")
+            << "mode " << mode;
     }
 }
 

@@ -73,37 +73,46 @@ Frame readFrame(ByteReader& reader, Palette& palette, bool& hasPalette) {
     return frame;
 }
 
-// The rows of an interlaced image in the order they are stored: every 8th row from 0, every
-// 8th from 4, every 4th from 2, then every 2nd from 1.
-std::vector<int> storedRowOrder(int height, bool interlaced) {
-    std::vector<int> rows;
-    rows.reserve(static_cast<std::size_t>(height));
+// Where each row of the image lies among the stored rows: an interlaced image stores every
+// 8th row from 0, every 8th from 4, every 4th from 2, then every 2nd from 1.
+std::vector<int> storedPlaceOfRows(int height, bool interlaced) {
+    std::vector<int> place(static_cast<std::size_t>(height));
+    int stored = 0;
+    const auto take = [&](int start, int step) {
+        for (int y = start; y < height; y += step) place[static_cast<std::size_t>(y)] = stored++;
+    };
     if (!interlaced) {
-        for (int y = 0; y < height; ++y) rows.push_back(y);
-        return rows;
+        take(0, 1);
+        return place;
     }
-    constexpr int kStarts[] = {0, 4, 2, 1};
-    constexpr int kSteps[] = {8, 8, 4, 2};
-    for (int pass = 0; pass < 4; ++pass) {
-        for (int y = kStarts[pass]; y < height; y += kSteps[pass]) rows.push_back(y);
-    }
-    return rows;
+    take(0, 8);
+    take(4, 8);
+    take(2, 4);
+    take(1, 2);
+    return place;
 }
 
-// Draws the image at its place, cut at the screen's edges.
-void drawFrame(QImage& image, const Frame& frame, const std::vector<std::uint8_t>& indices,
-               const Palette& palette) {
-    const std::vector<int> rows = storedRowOrder(frame.height, frame.interlaced);
-    const int visibleWidth = std::clamp(image.width() - frame.left, 0, frame.width);
-    const std::uint8_t* index = indices.data();
-    for (const int row : rows) {
-        const int y = frame.top + row;
-        if (y < image.height() && visibleWidth > 0) {
-            auto* out = reinterpret_cast<QRgb*>(image.scanLine(y)) + frame.left;
-            for (int x = 0; x < visibleWidth; ++x) out[x] = palette[index[x]];
+// Hands on the picture's rows: the background colour, with the image at its place, cut at
+// the screen's edges. Only one row of the screen is ever held.
+std::optional<PictureError> emitScreen(QSize size, const Frame& frame, QRgb background,
+                                       const std::vector<std::uint8_t>& indices,
+                                       const Palette& palette, PictureRowSink& sink) {
+    if (!sink.begin(size, false)) return PictureError::TooLarge;
+    const std::vector<int> place = storedPlaceOfRows(frame.height, frame.interlaced);
+    const int visibleWidth = std::clamp(size.width() - frame.left, 0, frame.width);
+    std::vector<QRgb> row(static_cast<std::size_t>(size.width()));
+    for (int y = 0; y < size.height(); ++y) {
+        std::fill(row.begin(), row.end(), background);
+        const int frameRow = y - frame.top;
+        if (frameRow >= 0 && frameRow < frame.height && visibleWidth > 0) {
+            const std::uint8_t* index =
+                indices.data() + std::size_t(place[std::size_t(frameRow)]) * frame.width;
+            for (int x = 0; x < visibleWidth; ++x)
+                row[std::size_t(frame.left + x)] = palette[index[x]];
         }
-        index += frame.width;
+        sink.row(y, row.data());
     }
+    return std::nullopt;
 }
 
 // The picture is the logical screen. A first image that does not fit it in size marks a
@@ -114,8 +123,9 @@ QSize pictureSize(QSize screen, Frame& frame) {
     return QSize(frame.width, frame.height);
 }
 
-ImageResult decodeFirstImage(ByteReader& reader, QSize screen, QRgb background,
-                             const Palette& global, bool hasGlobal) {
+std::optional<PictureError> decodeFirstImage(ByteReader& reader, QSize screen, QRgb background,
+                                             const Palette& global, bool hasGlobal,
+                                             PictureRowSink& sink) {
     Palette palette = global;
     bool hasPalette = hasGlobal;
     Frame frame = readFrame(reader, palette, hasPalette);
@@ -126,20 +136,18 @@ ImageResult decodeFirstImage(ByteReader& reader, QSize screen, QRgb background,
     if (const auto error = pictureSizeError(size.width(), size.height())) return *error;
     const auto data = joinSubBlocks(reader);
     if (!data) return PictureError::Malformed;
+    // The first image alone sets what is allocated; the screen around it is only rows of
+    // the background colour, made one at a time.
     const std::size_t pixels = std::size_t(frame.width) * std::size_t(frame.height);
     auto indices = decodeGifLzw(*data, minCodeSize, pixels);
     if (const auto* error = std::get_if<PictureError>(&indices)) return *error;
-    ImageResult result = newPictureImage(size.width(), size.height(), QImage::Format_RGB32);
-    if (auto* image = std::get_if<QImage>(&result)) {
-        image->fill(background);
-        drawFrame(*image, frame, std::get<std::vector<std::uint8_t>>(indices), palette);
-    }
-    return result;
+    return emitScreen(size, frame, background, std::get<std::vector<std::uint8_t>>(indices),
+                      palette, sink);
 }
 
 }  // namespace
 
-ImageResult readGif(std::span<const std::uint8_t> bytes) {
+std::optional<PictureError> readGifRows(std::span<const std::uint8_t> bytes, PictureRowSink& sink) {
     ByteReader reader(bytes, kSignatureBytes);
     const int screenWidth = reader.u16();
     const int screenHeight = reader.u16();
@@ -150,8 +158,12 @@ ImageResult readGif(std::span<const std::uint8_t> bytes) {
     const bool hasGlobal = readColourTable(reader, flags, global);
     if (!reader.ok() || !seekFirstImage(reader)) return PictureError::Malformed;
     const QRgb background = global[backgroundIndex];
-    return decodeFirstImage(reader, QSize(screenWidth, screenHeight), background, global,
-                            hasGlobal);
+    return decodeFirstImage(reader, QSize(screenWidth, screenHeight), background, global, hasGlobal,
+                            sink);
+}
+
+ImageResult readGif(std::span<const std::uint8_t> bytes) {
+    return readWholeImage([bytes](PictureRowSink& sink) { return readGifRows(bytes, sink); });
 }
 
 }  // namespace brontel

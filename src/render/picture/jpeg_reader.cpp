@@ -1,8 +1,10 @@
 #include "render/picture/jpeg_reader.h"
 
+#include <algorithm>
 #include <bit>
 #include <csetjmp>
 #include <cstdio>
+#include <new>
 
 // libjpeg's headers need FILE and size_t declared first.
 #include <jerror.h>
@@ -21,6 +23,12 @@ constexpr long kMaxJpegMemory = 256L << 20;
 // Each scan of a progressive file is decoded over the whole picture; many tiny scans would
 // make a small file decode for minutes.
 constexpr int kMaxJpegScans = 100;
+// A progressive file's scans each revisit the coefficients of the components and the
+// frequency band they carry, so its decoding costs the sum of those. The usual scripts touch
+// each coefficient two to three times; this leaves room for eight passes over the largest
+// picture's three full-size components, while a small file of many scans over a large
+// picture is refused at the scan that would exceed it rather than after minutes of work.
+constexpr std::uint64_t kMaxJpegScanWork = std::uint64_t{8} * 3 * kMaxPicturePixels;
 
 struct JpegErrors {
     jpeg_error_mgr manager;
@@ -50,28 +58,50 @@ void onMessage(j_common_ptr info, int level) {
         failWith(info, PictureError::Malformed);
 }
 
+struct JpegProgress {
+    jpeg_progress_mgr manager{};
+    int countedScan = 0;
+    std::uint64_t work = 0;
+};
+
+// The coefficients one scan decodes: for every component in it, its blocks times the width
+// of the scan's frequency band.
+std::uint64_t scanWork(const jpeg_decompress_struct& info) {
+    const auto band = static_cast<std::uint64_t>(std::max(info.Se - info.Ss + 1, 1));
+    std::uint64_t work = 0;
+    for (int i = 0; i < info.comps_in_scan; ++i) {
+        const jpeg_component_info* component = info.cur_comp_info[i];
+        work += std::uint64_t{component->width_in_blocks} * component->height_in_blocks * band;
+    }
+    return work;
+}
+
+// Called as libjpeg reads; counts each scan's work once, when the scan begins.
 void onProgress(j_common_ptr info) {
-    const auto* decoder = reinterpret_cast<j_decompress_ptr>(info);
+    auto* decoder = reinterpret_cast<j_decompress_ptr>(info);
+    auto* progress = reinterpret_cast<JpegProgress*>(decoder->progress);
     if (decoder->input_scan_number > kMaxJpegScans) failWith(info, PictureError::TooLarge);
+    if (!decoder->progressive_mode || decoder->input_scan_number == progress->countedScan) return;
+    progress->countedScan = decoder->input_scan_number;
+    progress->work += scanWork(*decoder);
+    if (progress->work > kMaxJpegScanWork) failWith(info, PictureError::TooLarge);
 }
 
 struct JpegDecoder {
     jpeg_decompress_struct info{};
     JpegErrors errors{};
-    jpeg_progress_mgr progress{};
-    QImage image;
+    JpegProgress progress{};
+    PictureRowSink* sink = nullptr;
+    QImage row;
 };
 
 // Files stored as CMYK come out as CMYK; Adobe stores them inverted (0 is full ink).
-void convertCmykRows(QImage& image, bool inverted) {
-    for (int y = 0; y < image.height(); ++y) {
-        std::uint8_t* p = image.scanLine(y);
-        for (int x = 0; x < image.width(); ++x, p += 4) {
-            int c = p[0], m = p[1], yellow = p[2], k = p[3];
-            if (!inverted) c = 255 - c, m = 255 - m, yellow = 255 - yellow, k = 255 - k;
-            reinterpret_cast<QRgb*>(p)[0] =
-                qRgb((c * k + 127) / 255, (m * k + 127) / 255, (yellow * k + 127) / 255);
-        }
+void convertCmykRow(std::uint8_t* p, int width, bool inverted) {
+    for (int x = 0; x < width; ++x, p += 4) {
+        int c = p[0], m = p[1], yellow = p[2], k = p[3];
+        if (!inverted) c = 255 - c, m = 255 - m, yellow = 255 - yellow, k = 255 - k;
+        reinterpret_cast<QRgb*>(p)[0] =
+            qRgb((c * k + 127) / 255, (m * k + 127) / 255, (yellow * k + 127) / 255);
     }
 }
 
@@ -86,7 +116,7 @@ bool decodeGuarded(JpegDecoder& d, std::span<const std::uint8_t> bytes) {
     if (setjmp(d.errors.jump)) return false;
     jpeg_create_decompress(&d.info);
     d.info.mem->max_memory_to_use = kMaxJpegMemory;
-    d.info.progress = &d.progress;
+    d.info.progress = &d.progress.manager;
     jpeg_mem_src(&d.info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&d.info, TRUE);
     if (const auto error = pictureSizeError(d.info.image_width, d.info.image_height)) {
@@ -96,35 +126,47 @@ bool decodeGuarded(JpegDecoder& d, std::span<const std::uint8_t> bytes) {
     chooseOutput(d.info);
     // Allocates libjpeg's buffers, within its cap, and reads all scans of a progressive file.
     jpeg_start_decompress(&d.info);
-    d.image = QImage(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height),
-                     QImage::Format_RGB32);
-    if (d.image.isNull()) {
+    const int width = static_cast<int>(d.info.output_width);
+    d.row = QImage(width, 1, QImage::Format_RGB32);
+    if (d.row.isNull() || !d.sink->begin(QSize(width, int(d.info.output_height)), false)) {
         d.errors.error = PictureError::TooLarge;
         return false;
     }
+    const bool cmyk = d.info.out_color_space == JCS_CMYK;
     while (d.info.output_scanline < d.info.output_height) {
-        JSAMPROW row = d.image.scanLine(static_cast<int>(d.info.output_scanline));
+        const int y = static_cast<int>(d.info.output_scanline);
+        JSAMPROW row = d.row.scanLine(0);
         jpeg_read_scanlines(&d.info, &row, 1);
+        if (cmyk) convertCmykRow(row, width, d.info.saw_Adobe_marker);
+        d.sink->row(y, reinterpret_cast<const QRgb*>(row));
     }
     return true;
 }
 
 }  // namespace
 
-ImageResult readJpeg(std::span<const std::uint8_t> bytes) {
+std::optional<PictureError> readJpegRows(std::span<const std::uint8_t> bytes,
+                                         PictureRowSink& sink) {
     JpegDecoder d;
+    d.sink = &sink;
     d.info.err = jpeg_std_error(&d.errors.manager);
     d.errors.manager.error_exit = onError;
     d.errors.manager.emit_message = onMessage;
     d.errors.error = PictureError::Malformed;
-    d.progress.progress_monitor = onProgress;
-    const bool decoded = decodeGuarded(d, bytes);
-    const bool cmyk = d.info.out_color_space == JCS_CMYK;
-    const bool adobe = d.info.saw_Adobe_marker;
+    d.progress.manager.progress_monitor = onProgress;
+    bool decoded = false;
+    try {
+        decoded = decodeGuarded(d, bytes);
+    } catch (const std::bad_alloc&) {
+        d.errors.error = PictureError::TooLarge;
+    }
     jpeg_destroy_decompress(&d.info);
     if (!decoded) return d.errors.error;
-    if (cmyk) convertCmykRows(d.image, adobe);
-    return std::move(d.image);
+    return std::nullopt;
+}
+
+ImageResult readJpeg(std::span<const std::uint8_t> bytes) {
+    return readWholeImage([bytes](PictureRowSink& sink) { return readJpegRows(bytes, sink); });
 }
 
 }  // namespace brontel

@@ -17,6 +17,8 @@ constexpr std::size_t kPaletteBytes = 769;  // the 0x0C marker and 256 RGB entri
 constexpr std::uint8_t kPaletteMarker = 0x0C;
 constexpr std::uint8_t kRunFlags = 0xC0;
 constexpr std::size_t kLongestRun = 63;
+// Writers pad lines to an even number of bytes; a few pad to four.
+constexpr std::size_t kLinePaddingLimit = 4;
 
 struct PcxHeader {
     unsigned bitsPerPixel = 0;
@@ -45,8 +47,14 @@ std::optional<PcxHeader> readHeader(std::span<const std::uint8_t> bytes) {
 std::optional<PictureError> layoutError(const PcxHeader& header, unsigned bitsPerPixel) {
     if (header.bitsPerPixel != bitsPerPixel || header.planes != 1) return PictureError::Unsupported;
     if (const auto error = pictureSizeError(header.width, header.height)) return error;
-    const auto needed = rowBytes(static_cast<std::size_t>(header.width), bitsPerPixel, 1);
-    if (!needed || header.bytesPerLine < *needed) return PictureError::Malformed;
+    const auto width = static_cast<std::size_t>(header.width);
+    const auto needed = rowBytes(width, bitsPerPixel, 1);
+    const auto padded = rowBytes(width, bitsPerPixel, kLinePaddingLimit);
+    if (!needed || !padded || header.bytesPerLine < *needed) return PictureError::Malformed;
+    // Lines hold their pixels and a little padding. A wider line would only make a small file
+    // claim a buffer of its line width times its height: 64 KiB for every line of a 1-pixel
+    // picture.
+    if (header.bytesPerLine > *padded) return PictureError::Malformed;
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "render/picture/byte_reader.h"
@@ -44,8 +45,11 @@ struct PngDecoder {
     png_structp png = nullptr;
     png_infop info = nullptr;
     PngInput input;
-    QImage image;
-    std::vector<png_bytep> rows;
+    PictureRowSink* sink = nullptr;
+    // One row for a plain file; the whole picture for an interlaced one, whose passes each
+    // revisit every row.
+    QImage rows;
+    std::vector<png_bytep> rowPointers;
     PictureError error = PictureError::Malformed;
 };
 
@@ -64,6 +68,29 @@ void limitResources(png_structp png) {
     png_set_chunk_malloc_max(png, kMaxChunkBytes);
     png_set_chunk_cache_max(png, kMaxCachedChunks);
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    // Every image data chunk's CRC already guards the compressed bytes; zlib's second
+    // checksum over the inflated rows was a fifth of the time a large picture took.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+}
+
+// Hands an interlaced picture's rows over once all passes have filled them.
+bool readInterlaced(PngDecoder& d, png_uint_32 height) {
+    d.rowPointers.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y)
+        d.rowPointers[y] = d.rows.scanLine(static_cast<int>(y));
+    png_read_image(d.png, d.rowPointers.data());
+    for (png_uint_32 y = 0; y < height; ++y)
+        d.sink->row(static_cast<int>(y), reinterpret_cast<const QRgb*>(d.rowPointers[y]));
+    return true;
+}
+
+// A plain picture row by row through one row of memory, each handed on as it is decoded.
+bool readRowByRow(PngDecoder& d, png_uint_32 height) {
+    for (png_uint_32 y = 0; y < height; ++y) {
+        png_read_row(d.png, d.rows.scanLine(0), nullptr);
+        d.sink->row(static_cast<int>(y), reinterpret_cast<const QRgb*>(d.rows.constScanLine(0)));
+    }
+    return true;
 }
 
 // Everything libpng may jump out of happens in here, and nothing in here has a destructor
@@ -78,15 +105,14 @@ bool decodeGuarded(PngDecoder& d) {
     const png_uint_32 width = png_get_image_width(d.png, d.info);
     const png_uint_32 height = png_get_image_height(d.png, d.info);
     if (png_get_rowbytes(d.png, d.info) != std::size_t{width} * 4) return false;
-    d.image = QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
-    if (d.image.isNull()) {
+    const bool interlaced = png_get_interlace_type(d.png, d.info) != PNG_INTERLACE_NONE;
+    d.rows = QImage(static_cast<int>(width), interlaced ? static_cast<int>(height) : 1,
+                    QImage::Format_ARGB32);
+    if (d.rows.isNull() || !d.sink->begin(QSize(int(width), int(height)), true)) {
         d.error = PictureError::TooLarge;
         return false;
     }
-    d.rows.resize(height);
-    for (png_uint_32 y = 0; y < height; ++y) d.rows[y] = d.image.scanLine(static_cast<int>(y));
-    png_read_image(d.png, d.rows.data());
-    return true;
+    return interlaced ? readInterlaced(d, height) : readRowByRow(d, height);
 }
 
 // The size in the header, checked before libpng allocates anything for it.
@@ -104,16 +130,26 @@ std::optional<PictureError> headerSizeError(std::span<const std::uint8_t> bytes)
 
 }  // namespace
 
-ImageResult readPng(std::span<const std::uint8_t> bytes) {
+std::optional<PictureError> readPngRows(std::span<const std::uint8_t> bytes, PictureRowSink& sink) {
     if (const auto error = headerSizeError(bytes)) return *error;
     PngDecoder d;
     d.input.bytes = bytes;
+    d.sink = &sink;
     d.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
     if (d.png) d.info = png_create_info_struct(d.png);
-    const bool decoded = d.info && decodeGuarded(d);
+    bool decoded = false;
+    try {
+        decoded = d.info && decodeGuarded(d);
+    } catch (const std::bad_alloc&) {
+        d.error = PictureError::TooLarge;
+    }
     png_destroy_read_struct(&d.png, &d.info, nullptr);
     if (!decoded) return d.error;
-    return std::move(d.image);
+    return std::nullopt;
+}
+
+ImageResult readPng(std::span<const std::uint8_t> bytes) {
+    return readWholeImage([bytes](PictureRowSink& sink) { return readPngRows(bytes, sink); });
 }
 
 }  // namespace brontel

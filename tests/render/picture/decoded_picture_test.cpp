@@ -1,15 +1,22 @@
 #include "render/decoded_picture.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <new>
 #include <string_view>
 
 #include "render/picture/picture_format.h"
 #include "render/picture/picture_limits.h"
+#include "render/picture/row_sink.h"
 #include "render/picture/sample_pictures.h"
 
 namespace brontel {
 namespace {
+
+using samples::putU16;
 
 Bytes bytesOf(std::initializer_list<unsigned> head, std::size_t size = 16) {
     Bytes bytes(size, 0);
@@ -68,6 +75,74 @@ TEST(DecodedPicture, RefusesFilesAbove64MiBUnread) {
     const PictureResult result = readPicture(file);
     ASSERT_TRUE(std::holds_alternative<PictureError>(result));
     EXPECT_EQ(std::get<PictureError>(result), PictureError::TooLarge);
+}
+
+// A sink that runs out of memory when the picture begins, as any keeper of rows may.
+class ExhaustedSink : public PictureRowSink {
+public:
+    bool begin(QSize, bool) override { throw std::bad_alloc(); }
+    void row(int, const QRgb*) override {}
+};
+
+TEST(DecodedPicture, RunningOutOfMemoryInASinkIsNoPicture) {
+    const QImage source = samples::rgbPattern(9, 7);
+    const Bytes files[] = {samples::pngFile(source), samples::jpegFile(source),
+                           samples::gifFile(samples::indexedPattern(9, 7, 16)),
+                           samples::bmpFile(source)};
+    for (const Bytes& file : files) {
+        ExhaustedSink sink;
+        const PictureStreamResult result = streamPicture(file, sink);
+        ASSERT_TRUE(std::holds_alternative<PictureError>(result));
+        EXPECT_EQ(std::get<PictureError>(result), PictureError::TooLarge);
+    }
+}
+
+std::size_t addressSpaceInUse() {
+    long pages = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+        std::fclose(statm);
+    }
+    return static_cast<std::size_t>(pages) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// A 16384 x 3900 PCX of one colour: 2 MB of runs that expand to 64 MB of lines.
+Bytes largePcx() {
+    Bytes file = samples::pcx256File(samples::indexedPattern(1, 1, 256));
+    const Bytes palette(file.end() - 769, file.end());
+    file.resize(128);
+    putU16(file, 8, 16383);
+    putU16(file, 10, 3899);
+    putU16(file, 66, 16384);
+    for (std::size_t run = 0; run < std::size_t{16384} * 3900 / 63 + 1; ++run)
+        file.insert(file.end(), {0xFF, 3});
+    file.insert(file.end(), palette.begin(), palette.end());
+    return file;
+}
+
+// Exits with 0 when the file, decoded with little more address space than is in use, is
+// refused as too large.
+void decodeUnderLimit(const Bytes& file) {
+    const rlimit limit{addressSpaceInUse() + (32u << 20), RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &limit);
+    const PictureResult result = readPicture(file);
+    const bool refused = std::holds_alternative<PictureError>(result) &&
+                         std::get<PictureError>(result) == PictureError::TooLarge;
+    std::_Exit(refused ? 0 : 1);
+}
+
+// Under a memory limit a reader's buffers cannot be had: the picture is none, and the
+// process goes on.
+TEST(DecodedPicture, PictureBeyondTheMemoryLeftIsNoPicture) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory makes an address-space limit meaningless";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer's shadow memory makes an address-space limit meaningless";
+#endif
+#endif
+    const Bytes file = largePcx();
+    EXPECT_EXIT(decodeUnderLimit(file), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(PictureLimits, TellsMalformedSizesFromSizesBeyondTheLimits) {

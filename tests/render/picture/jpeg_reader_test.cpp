@@ -81,5 +81,19 @@ TEST(JpegReader, ReadsAHundredScansAndRefusesMore) {
     EXPECT_EQ(std::get<PictureError>(result), PictureError::TooLarge);
 }
 
+// Few scans can still be vast work: each full-band scan of a 16-megapixel picture revisits
+// all its coefficients. A file whose scans add up to more than eight passes over the
+// largest picture is refused; the same scans over a small picture are read.
+TEST(JpegReader, RefusesScansWhoseWorkExceedsTheBound) {
+    QImage large(8192, 2048, QImage::Format_RGB32);
+    large.fill(qRgb(90, 90, 90));
+    const PictureResult result = readPicture(samples::progressiveJpegRepeatingScan(large, 98));
+    ASSERT_TRUE(std::holds_alternative<PictureError>(result));
+    EXPECT_EQ(std::get<PictureError>(result), PictureError::TooLarge);
+    EXPECT_TRUE(decodePicture(samples::progressiveJpegRepeatingScan(large, 2)));
+    EXPECT_TRUE(
+        decodePicture(samples::progressiveJpegRepeatingScan(samples::rgbPattern(64, 64), 98)));
+}
+
 }  // namespace
 }  // namespace brontel

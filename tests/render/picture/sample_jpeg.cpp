@@ -1,10 +1,13 @@
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 // libjpeg's headers need FILE and size_t declared first.
 #include <jpeglib.h>
+
+#include <algorithm>
 
 #include "render/picture/sample_pictures.h"
 
@@ -105,6 +108,21 @@ Bytes progressiveJpegWithScans(const QImage& image, int scans) {
         info.scan_info = script.data();
         info.num_scans = static_cast<int>(script.size());
     });
+}
+
+Bytes progressiveJpegRepeatingScan(const QImage& image, int repeats) {
+    const std::vector<jpeg_scan_info> script = {{1, {0}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 0}};
+    Bytes file = compress(image, JpegColours::Grey, 90, [&](jpeg_compress_struct& info) {
+        info.scan_info = script.data();
+        info.num_scans = static_cast<int>(script.size());
+    });
+    // The second start-of-scan marker opens the full-band scan; it runs to the end marker.
+    const std::uint8_t startOfScan[] = {0xFF, 0xDA};
+    auto scan = std::search(file.begin(), file.end(), startOfScan, startOfScan + 2);
+    scan = std::search(scan + 2, file.end(), startOfScan, startOfScan + 2);
+    const Bytes repeated(scan, file.end() - 2);
+    for (int i = 1; i < repeats; ++i) file.insert(file.end() - 2, repeated.begin(), repeated.end());
+    return file;
 }
 
 }  // namespace brontel::samples

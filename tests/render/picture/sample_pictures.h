@@ -106,6 +106,8 @@ struct JpegLayout {
 Bytes jpegFile(const QImage& image, const JpegLayout& layout = {});
 // A progressive grey JPEG of exactly `scans` scans (66 to 127).
 Bytes progressiveJpegWithScans(const QImage& image, int scans);
+// A progressive grey JPEG whose scan of every AC coefficient comes `repeats` times over.
+Bytes progressiveJpegRepeatingScan(const QImage& image, int repeats);
 
 // PNG through libpng. `image` is ARGB32 (Indexed8 for a palette, whose colours' alpha goes
 // into a transparency chunk) and holds only values the colour type and depth store exactly:

@@ -1,0 +1,28 @@
+#include "render/picture/row_sink.h"
+
+#include <cstring>
+
+#include "render/picture/picture_limits.h"
+
+namespace brontel {
+
+bool WholeImageSink::begin(QSize size, bool alpha) {
+    const auto format = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    ImageResult image = newPictureImage(size.width(), size.height(), format);
+    if (!std::holds_alternative<QImage>(image)) return false;
+    image_ = std::move(std::get<QImage>(image));
+    return true;
+}
+
+void WholeImageSink::row(int y, const QRgb* pixels) {
+    std::memcpy(image_.scanLine(y), pixels, static_cast<std::size_t>(image_.width()) * 4);
+}
+
+std::optional<PictureError> emitRows(const QImage& image, PictureRowSink& sink) {
+    if (!sink.begin(image.size(), image.hasAlphaChannel())) return PictureError::TooLarge;
+    for (int y = 0; y < image.height(); ++y)
+        sink.row(y, reinterpret_cast<const QRgb*>(image.constScanLine(y)));
+    return std::nullopt;
+}
+
+}  // namespace brontel
