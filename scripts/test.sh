@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds Brontel twice (optimised, and with ASan+UBSan) and runs every
-# test of both builds, then replays the fuzzers' kept inputs and fuzzes each reader briefly.
+# Sets up the machine, checks the format of every C++ file, builds Brontel twice (optimised, and
+# with ASan+UBSan) and runs every test of both builds, then replays the fuzzers' kept inputs and
+# fuzzes each reader briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 jobs=$(nproc)
+
+echo "== format"
+bash scripts/check_format.sh
 
 for preset in release asan; do
   echo "== $preset build"
