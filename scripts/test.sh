@@ -1,27 +1,34 @@
 #!/usr/bin/env bash
-# Sets up the machine, checks the format of every C++ file and runs clang-tidy over src/, builds
-# Brontel twice (optimised, and with ASan+UBSan) and runs every test of both builds, then replays
-# the fuzzers' kept inputs and fuzzes each reader briefly.
+# Sets up the machine, checks the format of every C++ file, builds Brontel twice (optimised, and
+# with ASan+UBSan; a compiler warning fails either build), runs clang-tidy over src/ and every
+# test of both builds, then replays the fuzzers' kept inputs and fuzzes each reader briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 jobs=$(nproc)
 
+# The ci- presets configure the developer's own build folders with warnings as errors.
+build() {
+  echo "== $1 build"
+  cmake --preset "ci-$1" >/dev/null
+  cmake --build --preset "$1" -j "$jobs"
+}
+run_tests() {
+  echo "== $1 tests"
+  ctest --preset "$1" -j "$jobs"
+}
+
 echo "== format"
 bash scripts/check_format.sh
 
+build release
 echo "== clang-tidy"
-cmake --preset release >/dev/null
 bash scripts/tidy.sh build/release
+run_tests release
 
-for preset in release asan; do
-  echo "== $preset build"
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
-  echo "== $preset tests"
-  ctest --preset "$preset" -j "$jobs"
-done
+build asan
+run_tests asan
 
 echo "== fuzzers"
 bash scripts/fuzz.sh 12
