@@ -11,7 +11,7 @@ std::optional<ImageFormat> imageFormatNamed(const QString& name) {
 }
 
 QString stateImageFileName(ButtonState state, ImageFormat format) {
-    const QString bmpName = QString::fromUtf8(kExportFileNames[indexOf(state)]);
+    QString bmpName = QString::fromUtf8(kExportFileNames[indexOf(state)]);
     if (format == ImageFormat::Bmp) return bmpName;
     return bmpName.chopped(QStringLiteral(".bmp").size()) + QStringLiteral(".png");
 }

@@ -13,6 +13,7 @@ class Converter {
 public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
     ~Converter() {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open's own failure value
         if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
     }
     Converter(const Converter&) = delete;
@@ -21,6 +22,7 @@ public:
     std::string run(std::string_view in, std::string_view replacement,
                     std::size_t (*skipLength)(std::string_view)) const {
         std::string out;
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open's own failure value
         if (cd_ == reinterpret_cast<iconv_t>(-1)) return std::string(in);
         out.reserve(in.size() * 2);
         char buffer[256];

@@ -48,7 +48,7 @@ std::string numberPrefix(std::string_view s) {
         std::size_t j = i + 1;
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
         const std::size_t expDigits = countDigits(s, j);
-        if (expDigits > 0) number += "e" + std::string(s.substr(i + 1, j + expDigits - i - 1));
+        if (expDigits > 0) number.append("e").append(s.substr(i + 1, j + expDigits - i - 1));
     }
     return number;
 }

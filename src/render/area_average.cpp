@@ -169,9 +169,10 @@ QImage areaAverage(const QImage& source, QSize size, const QRect& part) {
     for (int y = 0; y < part.height(); ++y) {
         const Span& span = down.spans[static_cast<std::size_t>(y)];
         sums.clear();
+        const std::uint32_t* weights = &down.weight[static_cast<std::size_t>(span.weights)];
         for (int k = 0; k < span.count; ++k) {
             const auto* row = reinterpret_cast<const QRgb*>(source.constScanLine(span.first + k));
-            sums.add(row + firstColumn, down.weight[static_cast<std::size_t>(span.weights + k)]);
+            sums.add(row + firstColumn, weights[k]);
         }
         writeRow(sums.totals(), across, firstColumn, area,
                  reinterpret_cast<QRgb*>(result.scanLine(y)));

@@ -7,6 +7,7 @@
 #include <QString>
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "model/shared_settings.h"
@@ -44,9 +45,13 @@ public:
 private:
     template <typename T>
     static std::optional<T> next(std::deque<std::optional<T>>& answers) {
-        if (answers.empty()) return std::nullopt;
-        std::optional<T> answer = answers.front();
-        answers.pop_front();
+        // One named answer on every path: GCC 12 took the copy out of an empty one for a read
+        // of uninitialised bytes.
+        std::optional<T> answer;
+        if (!answers.empty()) {
+            answer = std::move(answers.front());
+            answers.pop_front();
+        }
         return answer;
     }
 };

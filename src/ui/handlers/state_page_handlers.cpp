@@ -136,8 +136,10 @@ void connectCombos(const SettingsPage& page, FaceWidget* face) {
                                                      {page.wordWrap, &onWordWrapChosen},
                                                      {page.border, &onBorderChosen}};
     for (const auto& [combo, handler] : combos) {
+        // Captured by a new name: clang 14, which clang-tidy reads the code with, cannot
+        // capture a structured binding.
         QObject::connect(combo, &ComboBox::itemChosen, combo,
-                         [page, face, handler] { handler(page, *face); });
+                         [page, face, onChosen = handler] { onChosen(page, *face); });
     }
 }
 

@@ -1,13 +1,15 @@
 #include "ui/widgets/stacking.h"
 
 #include <QWidget>
-#include <ranges>
 
 namespace brontel {
 
 void stackTopmostFirst(const std::vector<QWidget*>& siblings) {
-    // Raising the bottom one first leaves the first one raised last, so on top.
-    for (QWidget* sibling : std::views::reverse(siblings)) sibling->raise();
+    // Raising the bottom one first leaves the first one raised last, so on top. Reverse
+    // iterators: clang 14, which clang-tidy reads the code with, rejects views::reverse here.
+    for (auto sibling = siblings.rbegin(); sibling != siblings.rend(); ++sibling) {
+        (*sibling)->raise();
+    }
 }
 
 }  // namespace brontel
