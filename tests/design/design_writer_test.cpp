@@ -93,8 +93,9 @@ TEST(DesignWriter, ADamagedCarriedPictureReadsBackAsNoPicture) {
     const DesignReading reading = parseDesign(text, "d.json", "/nonexistent");
     ASSERT_TRUE(reading.design) << reading.error;
     ASSERT_EQ(reading.warnings.size(), 1u);
-    EXPECT_EQ(reading.warnings[0],
-              "d.json: field \"hot.pictureData\": not a picture format brontel reads; drawn without it");
+    EXPECT_EQ(
+        reading.warnings[0],
+        "d.json: field \"hot.pictureData\": not a picture format brontel reads; drawn without it");
     EXPECT_TRUE(reading.design->states[1].face.picture().empty());
     EXPECT_EQ(reading.design->states[1].picturePath, "");
 }
