@@ -2,9 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <vector>
-
-#include "export/file_set_writer.h"
 
 namespace brontel {
 namespace {
@@ -24,15 +21,9 @@ std::string describe(const FileSetFailure& failure, const QString& folder) {
 
 }  // namespace
 
-std::optional<ImageFilesProblem> replaceStateImages(const QString& folder,
-                                                    const PerState<Bytes>& images,
-                                                    ImageFormat format) {
-    std::vector<OutputFile> files;
-    for (ButtonState state : kButtonStates) {
-        const QString name = stateImageFileName(state, format);
-        files.push_back({QFile::encodeName(name).toStdString(), images[indexOf(state)]});
-    }
-    const auto failure = writeFileSet(QFile::encodeName(folder).toStdString(), files);
+std::optional<ImageFilesProblem> replaceImageFiles(const QString& folder,
+                                                   const std::vector<ExportFile>& files) {
+    const auto failure = writeExportFiles(folder, files);
     if (!failure) return std::nullopt;
     return ImageFilesProblem{describe(*failure, folder),
                              failure->cause == FileSetFailure::Cause::NotRegular};

@@ -3,10 +3,9 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "cli/image_format.h"
-#include "model/button_state.h"
-#include "model/bytes.h"
+#include "export/export_pipeline.h"
 
 namespace brontel {
 
@@ -18,10 +17,9 @@ struct ImageFilesProblem {
     bool refused = false;
 };
 
-// Writes the four images into the existing folder under their names in `format`, as one
-// set: all four are replaced, or none is and the old files stay as they were.
-std::optional<ImageFilesProblem> replaceStateImages(const QString& folder,
-                                                    const PerState<Bytes>& images,
-                                                    ImageFormat format);
+// Writes the files of an export into the existing folder as one set: all are replaced, or
+// none is and the old files stay as they were.
+std::optional<ImageFilesProblem> replaceImageFiles(const QString& folder,
+                                                   const std::vector<ExportFile>& files);
 
 }  // namespace brontel

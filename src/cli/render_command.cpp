@@ -1,30 +1,43 @@
 #include "cli/render_command.h"
 
 #include <QDir>
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/image_files.h"
-#include "cli/scaled_design.h"
 #include "cli/state_images.h"
 #include "design/design_reader.h"
 #include "design/design_writer.h"
+#include "export/export_options.h"
+#include "export/export_pipeline.h"
 
 namespace brontel {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: brontel-render DESIGN.json -o OUTDIR [--format bmp|png] [--scale 1|2]\n"
+    "usage: brontel-render DESIGN.json -o OUTDIR [--format bmp|png] [--scale LIST]\n"
+    "                      [--sheet vertical|horizontal] [--kit qss]\n"
     "       brontel-render --defaults\n"
     "\n"
     "Draws the four state images of the button in DESIGN.json and writes them into OUTDIR\n"
     "as 24-bit BMP files: 按钮_正常图片.bmp, 按钮_点燃图片.bmp, 按钮_按下图片.bmp and\n"
-    "按钮_禁止图片.bmp. OUTDIR is created when missing; the four files are replaced together\n"
-    "or not at all, and a link at a file's name is replaced, never written through.\n"
+    "按钮_禁止图片.bmp. OUTDIR is created when missing; all files of a run are replaced\n"
+    "together or not at all, and a link at a file's name is replaced, never written through.\n"
     "--format png writes PNG files of the same names ending in .png instead: the face alone,\n"
     "its rounded corners transparent with smooth edges in place of the canvas colour.\n"
-    "--scale 2 draws every image at twice the size for high-density screens: sizes, corners,\n"
-    "frames, borders, captions and pictures all doubled, gradients computed at that size.\n"
+    "--scale LIST draws the images at each listed factor from 1 to 4 (such as 1,2): sizes,\n"
+    "corners, frames, borders, captions and pictures all multiplied, gradients computed at\n"
+    "that size. Images at a factor n above 1 are named with @nx before the extension\n"
+    "(按钮_正常图片@2x.png).\n"
+    "--sheet vertical|horizontal writes one sheet 按钮_状态图片.bmp (or .png) per factor in\n"
+    "place of the four files: the four images in state order, top to bottom or left to right.\n"
+    "--kit qss adds brontel.qss, a Qt style sheet that dresses a QPushButton named\n"
+    "\"brontel\" in the images (see the comment at its top). When the design can stretch\n"
+    "(no picture, no diagonal gradient, one plain caption), the images leave the caption\n"
+    "to Qt and any button size keeps the corners and frame; otherwise the sheet holds the\n"
+    "button at the design's size and a note on stderr says why.\n"
     "--defaults prints the design of a freshly started program.\n"
     "\n"
     "Exit status: 0 done, 1 an image could not be drawn or written, 2 bad arguments,\n"
@@ -34,8 +47,8 @@ struct Invocation {
     enum class Kind { Render, Defaults, Help } kind = Kind::Render;
     QString designPath;
     QString outputFolder;
-    std::optional<ImageFormat> format;
-    std::optional<int> scale;
+    ExportOptions options;
+    QStringList optionsGiven;  // each option may be given once
 };
 
 Invocation invocationOf(Invocation::Kind kind) {
@@ -56,31 +69,61 @@ std::optional<int> scaleNamed(const QString& text) {
     return std::nullopt;
 }
 
+// The factors of a comma-separated list, ascending; each accepted factor at most once.
+std::vector<int> scalesNamed(const QString& list) {
+    const auto refuse = [&] {
+        throw Problem{"--scale must list factors from 1 to 4 once each, such as 1,2; found \"" +
+                      list.toStdString() + "\""};
+    };
+    std::vector<int> scales;
+    for (const QString& item : list.split(',')) {
+        const auto factor = scaleNamed(item);
+        if (!factor || std::find(scales.begin(), scales.end(), *factor) != scales.end()) refuse();
+        scales.push_back(*factor);
+    }
+    std::sort(scales.begin(), scales.end());
+    return scales;
+}
+
+SheetLayout sheetLayoutNamed(const QString& name) {
+    if (name == QLatin1String("vertical")) return SheetLayout::Vertical;
+    if (name == QLatin1String("horizontal")) return SheetLayout::Horizontal;
+    throw Problem{"--sheet must be vertical or horizontal, found \"" + name.toStdString() + "\""};
+}
+
+SkinKit skinKitNamed(const QString& name) {
+    if (name == QLatin1String("qss")) return SkinKit::Qss;
+    throw Problem{"--kit must be qss, found \"" + name.toStdString() + "\""};
+}
+
+ImageFormat formatNamed(const QString& name) {
+    if (const auto format = imageFormatNamed(name)) return *format;
+    throw Problem{"--format must be bmp or png, found \"" + name.toStdString() + "\""};
+}
+
 // Stores the value of an option that takes one; a repeated option is refused.
 void takeOptionValue(const QString& option, const QString& value, Invocation& invocation) {
-    const auto refuseRepeated = [&](bool repeated) {
-        if (repeated) throw Problem{"unexpected argument \"" + option.toStdString() + "\""};
-    };
+    if (invocation.optionsGiven.contains(option)) {
+        throw Problem{"unexpected argument \"" + option.toStdString() + "\""};
+    }
+    invocation.optionsGiven.append(option);
+    ExportOptions& options = invocation.options;
     if (option == "-o") {
-        refuseRepeated(!invocation.outputFolder.isEmpty());
         invocation.outputFolder = value;
     } else if (option == "--format") {
-        refuseRepeated(invocation.format.has_value());
-        invocation.format = imageFormatNamed(value);
-        if (!invocation.format) {
-            throw Problem{"--format must be bmp or png, found \"" + value.toStdString() + "\""};
-        }
+        options.format = formatNamed(value);
+    } else if (option == "--scale") {
+        options.scales = scalesNamed(value);
+    } else if (option == "--sheet") {
+        options.layout = sheetLayoutNamed(value);
     } else {
-        refuseRepeated(invocation.scale.has_value());
-        invocation.scale = scaleNamed(value);
-        if (!invocation.scale) {
-            throw Problem{"--scale must be 1 or 2, found \"" + value.toStdString() + "\""};
-        }
+        options.kit = skinKitNamed(value);
     }
 }
 
 bool takesValue(const QString& argument) {
-    return argument == "-o" || argument == "--format" || argument == "--scale";
+    return argument == "-o" || argument == "--format" || argument == "--scale" ||
+           argument == "--sheet" || argument == "--kit";
 }
 
 Invocation parseRender(const QStringList& arguments) {
@@ -134,17 +177,18 @@ int render(const Invocation& invocation, std::ostream& err,
         return kExitBadInput;
     }
     startDrawing();
-    const int scale = invocation.scale.value_or(1);
-    const ImageFormat format = invocation.format.value_or(ImageFormat::Bmp);
-    const PerState<Bytes> images = renderStateImages(scaledDesign(*reading.design, scale),
-                                                     scaledTheme(DesktopTheme{}, scale), format);
-    for (ButtonState state : kButtonStates) {
-        if (!images[indexOf(state)].empty()) continue;
-        err << "brontel-render: out of memory drawing the " << kStateKeys[indexOf(state)]
-            << " image\n";
+    const Design& design = *reading.design;
+    const ExportFiles made =
+        buildExportFiles(invocation.options, buttonLookOf(design),
+                         [&](const CellRequest& request) { return drawCell(design, request); });
+    for (const QString& note : made.notes) {
+        err << "brontel-render: note: " << note.toStdString() << "\n";
+    }
+    if (made.problem) {
+        err << "brontel-render: " << made.problem->toStdString() << "\n";
         return kExitFailed;
     }
-    if (auto problem = replaceStateImages(invocation.outputFolder, images, format)) {
+    if (auto problem = replaceImageFiles(invocation.outputFolder, made.files)) {
         err << "brontel-render: " << problem->message << "\n";
         return problem->refused ? kExitBadInput : kExitFailed;
     }

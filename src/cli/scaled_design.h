@@ -5,10 +5,6 @@
 
 namespace brontel {
 
-// Drawing factors brontel-render accepts: ordinary screens and high-density ones.
-inline constexpr int kSmallestScale = 1;
-inline constexpr int kLargestScale = 2;
-
 // The design at `factor` times its size, for high-density screens: width, height, corner
 // diameter and every frame width grow by the factor (held at the int range), so gradients
 // and frames are computed at the larger size, not enlarged afterwards. The board's size

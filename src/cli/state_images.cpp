@@ -1,5 +1,6 @@
 #include "cli/state_images.h"
 
+#include "cli/scaled_design.h"
 #include "export/bmp_encoder.h"
 #include "export/cell_composite.h"
 #include "export/corner_coverage.h"
@@ -42,6 +43,24 @@ PerState<Bytes> renderStateImages(const Design& design, const DesktopTheme& them
                 : encodeBmp(renderCell(design, state, theme));
     }
     return images;
+}
+
+ButtonLook buttonLookOf(const Design& design) {
+    ButtonLook look{design.width, design.height, design.cornerDiameter, {}};
+    for (ButtonState state : kButtonStates) {
+        look.faces[indexOf(state)] = design.states[indexOf(state)].face;
+    }
+    return look;
+}
+
+QImage drawCell(const Design& design, const CellRequest& request) {
+    Design scaled = scaledDesign(design, request.scale);
+    if (!request.withCaption) {
+        for (StateDesign& state : scaled.states) state.face.setCaption({});
+    }
+    const DesktopTheme theme = scaledTheme(DesktopTheme{}, request.scale);
+    return request.format == ImageFormat::Png ? renderTransparentCell(scaled, request.state, theme)
+                                              : renderCell(scaled, request.state, theme);
 }
 
 }  // namespace brontel

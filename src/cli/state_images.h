@@ -2,8 +2,9 @@
 
 #include <QImage>
 
-#include "cli/image_format.h"
 #include "design/design.h"
+#include "export/export_pipeline.h"
+#include "export/image_format.h"
 #include "model/bytes.h"
 #include "render/desktop_theme.h"
 
@@ -21,5 +22,12 @@ QImage renderTransparentCell(const Design& design, ButtonState state, const Desk
 // files of renderTransparentCell. An entry is empty when its memory could not be had.
 PerState<Bytes> renderStateImages(const Design& design, const DesktopTheme& theme,
                                   ImageFormat format = ImageFormat::Bmp);
+
+// The design's size, corners and faces, as a skin reads them.
+ButtonLook buttonLookOf(const Design& design);
+
+// The cell an export asks for, drawn from the design at the request's scale; without the
+// caption when the request leaves it to the toolkit that shows the button.
+QImage drawCell(const Design& design, const CellRequest& request);
 
 }  // namespace brontel

@@ -47,8 +47,8 @@ protected:
     }
 
     static QString imagePath(const QString& dir, ButtonState state,
-                             ImageFormat format = ImageFormat::Bmp) {
-        return QDir(dir).filePath(stateImageFileName(state, format));
+                             ImageFormat format = ImageFormat::Bmp, int scale = 1) {
+        return QDir(dir).filePath(scaledFileName(stateImageFileName(state, format), scale));
     }
 
     ScratchFolder folder;
@@ -102,6 +102,8 @@ TEST_F(RenderProcess, BadInputWritesNothingAndExitsWithTwo) {
     const QString colour = folder.write("colour.json", R"({"hot": {"textColour": "#12345"}})");
     const QString small = folder.write("small.json", R"({"height": 0})");
     const QString good = folder.write("good.json", "{}");
+    const std::string kBadScale =
+        "--scale must list factors from 1 to 4 once each, such as 1,2; found ";
     struct Case {
         QStringList arguments;
         std::string message;
@@ -122,13 +124,23 @@ TEST_F(RenderProcess, BadInputWritesNothingAndExitsWithTwo) {
         {{good, "-o", out, "--format"}, "--format needs a value"},
         {{good, "-o", out, "--format", "png", "--format", "png"},
          "unexpected argument \"--format\""},
-        {{good, "-o", out, "--scale", "3"}, "--scale must be 1 or 2, found \"3\""},
-        {{good, "-o", out, "--scale", "0"}, "--scale must be 1 or 2, found \"0\""},
-        {{good, "-o", out, "--scale", "1.5"}, "--scale must be 1 or 2, found \"1.5\""},
-        {{good, "-o", out, "--scale", "-2"}, "--scale must be 1 or 2, found \"-2\""},
+        {{good, "-o", out, "--scale", "5"}, kBadScale + "\"5\""},
+        {{good, "-o", out, "--scale", "0"}, kBadScale + "\"0\""},
+        {{good, "-o", out, "--scale", "1.5"}, kBadScale + "\"1.5\""},
+        {{good, "-o", out, "--scale", "-2"}, kBadScale + "\"-2\""},
+        {{good, "-o", out, "--scale", "1,1"}, kBadScale + "\"1,1\""},
+        {{good, "-o", out, "--scale", "1,"}, kBadScale + "\"1,\""},
+        {{good, "-o", out, "--scale", ""}, kBadScale + "\"\""},
+        {{good, "-o", out, "--scale", "2;3"}, kBadScale + "\"2;3\""},
+        {{good, "-o", out, "--scale", "1, 2"}, kBadScale + "\"1, 2\""},
         {{"--scale", "2", good}, "no output folder given (-o OUTDIR)"},
         {{good, "-o", out, "--scale"}, "--scale needs a value"},
         {{good, "-o", out, "--scale", "2", "--scale", "2"}, "unexpected argument \"--scale\""},
+        {{good, "-o", out, "--sheet", "diagonal"},
+         "--sheet must be vertical or horizontal, found \"diagonal\""},
+        {{good, "-o", out, "--sheet"}, "--sheet needs a value"},
+        {{good, "-o", out, "--sheet", "vertical", "--sheet", "horizontal"},
+         "unexpected argument \"--sheet\""},
     };
     for (const Case& c : cases) {
         const ProcessResult render = run(c.arguments);
@@ -151,11 +163,15 @@ TEST_F(RenderProcess, PngFilesHoldTheTransparentCells) {
         ASSERT_EQ(render.exitCode, 0) << render.err;
         QStringList names = QDir(out).entryList(QDir::Files);
         names.sort();
-        EXPECT_EQ(names, (QStringList{"按钮_按下图片.png", "按钮_正常图片.png", "按钮_点燃图片.png",
-                                      "按钮_禁止图片.png"}));
+        QStringList expectedNames;
+        for (const char* name :
+             {"按钮_按下图片.png", "按钮_正常图片.png", "按钮_点燃图片.png", "按钮_禁止图片.png"}) {
+            expectedNames.append(scaledFileName(QString::fromUtf8(name), scale));
+        }
+        EXPECT_EQ(names, expectedNames);
         const Design drawn = scaledDesign(*readDesign(design).design, scale);
         for (ButtonState state : kButtonStates) {
-            const QImage image(imagePath(out, state, ImageFormat::Png), "PNG");
+            const QImage image(imagePath(out, state, ImageFormat::Png, scale), "PNG");
             ASSERT_EQ(image.size(), QSize(100, 220) * scale);
             EXPECT_EQ(image.convertToFormat(QImage::Format_ARGB32),
                       renderTransparentCell(drawn, state, scaledTheme(DesktopTheme{}, scale)));
@@ -183,7 +199,7 @@ TEST_F(RenderProcess, SquareCornersGiveOpaquePngsOfTheBmpPixels) {
     }
 }
 
-// --scale 1 and --format bmp change nothing; --scale 2 draws the doubled design.
+// --scale 1 and --format bmp change nothing; --scale 2 draws the doubled design, named @2x.
 TEST_F(RenderProcess, ScaleTwoWritesImagesTwiceAsLarge) {
     const QString design = folder.write("d.json", R"({"cornerDiameter": 30,
         "normal": {"gradientMode": 1, "border": 6, "frameWidth": 7}})");
@@ -197,7 +213,7 @@ TEST_F(RenderProcess, ScaleTwoWritesImagesTwiceAsLarge) {
         renderStateImages(doubled, scaledTheme(DesktopTheme{}, 2), ImageFormat::Bmp);
     for (ButtonState state : kButtonStates) {
         EXPECT_EQ(readFile(imagePath(one, state)), readFile(imagePath(plain, state)));
-        const QByteArray file = readFile(imagePath(two, state));
+        const QByteArray file = readFile(imagePath(two, state, ImageFormat::Bmp, 2));
         EXPECT_EQ(file.size(), 54 + 1620 * 440);
         EXPECT_EQ(Bytes(file.begin(), file.end()), expected[indexOf(state)]);
     }

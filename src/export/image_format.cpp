@@ -1,4 +1,4 @@
-#include "cli/image_format.h"
+#include "export/image_format.h"
 
 #include "export/export_file_names.h"
 
@@ -14,6 +14,10 @@ QString stateImageFileName(ButtonState state, ImageFormat format) {
     const QString bmpName = QString::fromUtf8(kExportFileNames[indexOf(state)]);
     if (format == ImageFormat::Bmp) return bmpName;
     return bmpName.chopped(QStringLiteral(".bmp").size()) + QStringLiteral(".png");
+}
+
+QString extensionOf(ImageFormat format) {
+    return format == ImageFormat::Png ? QStringLiteral("png") : QStringLiteral("bmp");
 }
 
 }  // namespace brontel

@@ -7,7 +7,7 @@
 
 namespace brontel {
 
-// The file format brontel-render writes the four state images in: the program's own 24-bit
+// The file format the four state images are exported in: the program's own 24-bit
 // BMP, or PNG with the rounded corners transparent and smoothed.
 enum class ImageFormat { Bmp, Png };
 
@@ -16,5 +16,8 @@ std::optional<ImageFormat> imageFormatNamed(const QString& name);
 
 // The name a state image is written under: the export name, with ".png" for PNG.
 QString stateImageFileName(ButtonState state, ImageFormat format);
+
+// The file name extension of the format, without its dot: "bmp" or "png".
+QString extensionOf(ImageFormat format);
 
 }  // namespace brontel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "export/image_format.h"
+
+namespace brontel {
+
+// Drawing factors an export offers: ordinary screens up to the densest phone screens.
+inline constexpr int kSmallestScale = 1;
+inline constexpr int kLargestScale = 4;
+
+// How the four cells of one scale land in files: one file per state, or one sheet holding
+// the four cells in state order, stacked top to bottom or side by side.
+enum class SheetLayout { Files, Vertical, Horizontal };
+
+// A ready skin written beside the images: a Qt style sheet, or a web style sheet with a
+// demonstration page.
+enum class SkinKit { None, Qss, Css };
+
+// Everything one export is asked for. The defaults are the program's own export: four BMP
+// files at the design's size.
+struct ExportOptions {
+    ImageFormat format = ImageFormat::Bmp;
+    std::vector<int> scales{1};  // ascending, each within kSmallestScale..kLargestScale
+    SheetLayout layout = SheetLayout::Files;
+    SkinKit kit = SkinKit::None;
+};
+
+}  // namespace brontel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "export/button_look.h"
+#include "export/export_options.h"
+#include "export/file_set_writer.h"
+#include "model/button_state.h"
+#include "model/bytes.h"
+
+namespace brontel {
+
+// One cell an export needs: the state, drawn at `scale` times the design's size, for the
+// format (over its canvas for BMP, transparent corners for PNG), with or without the caption.
+struct CellRequest {
+    ButtonState state = ButtonState::Normal;
+    int scale = 1;
+    ImageFormat format = ImageFormat::Bmp;
+    bool withCaption = true;
+};
+
+// Draws a requested cell; a null image when its memory cannot be had. Each program draws its
+// cells its own way (the window from its faces, brontel-render from a design file), and the
+// export turns them into files the same way for both.
+using CellPainter = std::function<QImage(const CellRequest&)>;
+
+// One file of an export, named inside the output folder.
+struct ExportFile {
+    QString name;
+    Bytes bytes;
+};
+
+// The files of one export, all in memory so they can be written as one set, or the reason
+// they cannot be made.
+struct ExportFiles {
+    std::vector<ExportFile> files;
+    std::optional<QString> problem;  // names the image that could not be drawn or encoded
+    QStringList notes;               // what the user should know of a skin, such as why it
+                                     // keeps the design's size
+};
+
+// Draws and encodes every file the options ask for: for each scale, the four state images
+// (or one sheet of them), named with the "@<scale>x" suffix above 1, and the skin's style
+// sheet when one is asked for. A skin that stretches gets its images without the caption.
+ExportFiles buildExportFiles(const ExportOptions& options, const ButtonLook& look,
+                             const CellPainter& paintCell);
+
+// Writes the files into the existing `folder` as one set, all or none. A failure names the
+// file (or the folder) and the system's reason; see writeFileSet.
+std::optional<FileSetFailure> writeExportFiles(const QString& folder,
+                                               const std::vector<ExportFile>& files);
+
+}  // namespace brontel

@@ -1,0 +1,70 @@
+#include "export/skin_stretch.h"
+
+#include <algorithm>
+
+#include "render/desktop_edge.h"
+#include "render/gradient_mode.h"
+
+namespace brontel {
+namespace {
+
+bool runsAlongOneAxis(int gradientMode) {
+    switch (gradientMode) {
+        case gradient::None:
+        case gradient::TopToBottom:
+        case gradient::LeftToRight:
+        case gradient::BottomToTop:
+        case gradient::RightToLeft:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// How far the border reaches in from each side: the desktop edge, then the gradient frame.
+int borderReach(const FaceStyle& face) {
+    const int frame = face.border() == border::GradientFrame ? face.frameWidth() : 0;
+    return edgeWidth(face.border()) + frame;
+}
+
+void addFaceReasons(const ButtonLook& look, QStringList& reasons) {
+    for (const FaceStyle& face : look.faces) {
+        if (!face.picture().empty()) reasons.append("a state has a background picture");
+        if (!runsAlongOneAxis(face.gradientMode())) {
+            reasons.append("a state's gradient runs diagonally");
+        }
+    }
+}
+
+void addQtCaptionReasons(const ButtonLook& look, QStringList& reasons) {
+    for (const FaceStyle& face : look.faces) {
+        if (face.caption() != look.faces[0].caption()) {
+            reasons.append("the states' captions differ");
+        }
+        if (face.caption().empty()) continue;
+        if (face.textEffect() != 0) reasons.append("a caption has a text effect");
+        if (face.wordWrap() != 0) reasons.append("a caption wraps");
+        if (face.vAlign() != 1) reasons.append("a caption is not centred vertically");
+    }
+}
+
+}  // namespace
+
+SkinStretch skinStretchOf(const ButtonLook& look, SkinKit kit) {
+    SkinStretch result;
+    addFaceReasons(look, result.reasons);
+    if (kit == SkinKit::Qss) addQtCaptionReasons(look, result.reasons);
+    // The corner's curve lies within its radius; one more pixel holds its last partly
+    // covered pixels.
+    int slice = (std::max(look.cornerDiameter, 0) + 1) / 2 + 1;
+    for (const FaceStyle& face : look.faces) slice = std::max(slice, borderReach(face));
+    if (2 * slice >= look.width || 2 * slice >= look.height) {
+        result.reasons.append("the corners and frame leave nothing to stretch");
+    }
+    result.reasons.removeDuplicates();
+    result.stretches = result.reasons.isEmpty();
+    result.slice = result.stretches ? slice : 0;
+    return result;
+}
+
+}  // namespace brontel

@@ -1,0 +1,53 @@
+#include "export/state_sheet.h"
+
+#include <climits>
+#include <cstring>
+
+namespace brontel {
+namespace {
+
+bool cellsMatch(const PerState<QImage>& cells) {
+    for (const QImage& cell : cells) {
+        if (cell.isNull() || cell.size() != cells[0].size() || cell.format() != cells[0].format()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void copyCell(const QImage& cell, QPoint offset, QImage& sheet) {
+    const qsizetype rowBytes = qsizetype{cell.width()} * (cell.depth() / 8);
+    const qsizetype columnBytes = qsizetype{offset.x()} * (cell.depth() / 8);
+    for (int y = 0; y < cell.height(); ++y) {
+        std::memcpy(sheet.scanLine(offset.y() + y) + columnBytes, cell.constScanLine(y),
+                    static_cast<std::size_t>(rowBytes));
+    }
+}
+
+}  // namespace
+
+QPoint cellOffset(ButtonState state, QSize cellSize, SheetLayout layout) {
+    const int index = static_cast<int>(indexOf(state));
+    if (layout == SheetLayout::Horizontal) return {index * cellSize.width(), 0};
+    return {0, index * cellSize.height()};
+}
+
+QImage stackCells(const PerState<QImage>& cells, SheetLayout layout) {
+    if (layout == SheetLayout::Files || !cellsMatch(cells) || cells[0].depth() % 8 != 0) {
+        return {};
+    }
+    const QSize cell = cells[0].size();
+    const qint64 count = static_cast<qint64>(kButtonStates.size());
+    const bool sideBySide = layout == SheetLayout::Horizontal;
+    const qint64 width = cell.width() * (sideBySide ? count : 1);
+    const qint64 height = cell.height() * (sideBySide ? 1 : count);
+    if (width > INT_MAX || height > INT_MAX) return {};
+    QImage sheet(static_cast<int>(width), static_cast<int>(height), cells[0].format());
+    if (sheet.isNull()) return {};
+    for (ButtonState state : kButtonStates) {
+        copyCell(cells[indexOf(state)], cellOffset(state, cell, layout), sheet);
+    }
+    return sheet;
+}
+
+}  // namespace brontel

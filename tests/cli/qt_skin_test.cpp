@@ -1,0 +1,197 @@
+#include "export/qt_skin.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+
+#include "cli/state_images.h"
+#include "design/design_reader.h"
+#include "export/export_file_names.h"
+#include "support/scratch_folder.h"
+
+namespace brontel {
+namespace {
+
+// Stretches: gradient frame, desktop edge, a vertical gradient, one caption in every state.
+constexpr const char* kStretching = R"({"width": 120, "height": 40, "cornerDiameter": 14,
+    "normal": {"caption": "确定", "border": 6, "frameWidth": 5},
+    "hot": {"caption": "确定", "border": 6, "frameWidth": 5, "backColour": "#20C040",
+            "textColour": "#0000C0"},
+    "pressed": {"caption": "确定", "border": 1, "gradientMode": 1},
+    "disabled": {"caption": "确定", "textColour": "#808080", "border": 5}})";
+
+// Cannot stretch: a diagonal gradient and captions with an effect.
+constexpr const char* kFixed = R"({"width": 100, "height": 36, "cornerDiameter": 10,
+    "normal": {"caption": "取消", "gradientMode": 3},
+    "hot": {"caption": "取消", "textEffect": 3},
+    "pressed": {"caption": "取消", "border": 1},
+    "disabled": {"caption": "取消", "textColour": "#808080"}})";
+
+const QColor kBackground(30, 160, 90);
+
+// A real QPushButton dressed by the generated sheet, on a plain background so that the
+// transparent corners show something known.
+class QtSkin : public testing::Test {
+protected:
+    void TearDown() override { qApp->setStyleSheet({}); }
+
+    // Renders the kit with brontel-render and loads its sheet as a program would.
+    Design makeKit(const char* designText, std::string* err = nullptr) {
+        const QString design = folder.write("d.json", designText);
+        QProcess process;
+        process.start(BRONTEL_RENDER_PATH,
+                      {design, "-o", kit(), "--format", "png", "--kit", "qss"});
+        EXPECT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0);
+        if (err) *err = process.readAllStandardError().toStdString();
+        QFile sheet(QDir(kit()).filePath(kQtSkinFileName));
+        EXPECT_TRUE(sheet.open(QIODevice::ReadOnly));
+        QDir::setSearchPaths(kQtSkinSearchPrefix, {kit()});
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        return *readDesign(design).design;
+    }
+
+    QString kit() const { return folder.filePath("kit"); }
+
+    // The button at `size` in `state`, grabbed with its background.
+    static QImage grab(ButtonState state, QSize size, const QString& text) {
+        QWidget host;
+        host.setAutoFillBackground(true);
+        QPalette palette = host.palette();
+        palette.setColor(QPalette::Window, kBackground);
+        host.setPalette(palette);
+        host.resize(size + QSize(1, 1));  // a margin where the pointer can come from
+        QPushButton button(text, &host);
+        button.setObjectName("brontel");
+        button.setGeometry(QRect(QPoint(0, 0), size));
+        host.show();
+        if (state == ButtonState::Hot) {
+            QTest::mouseMove(&host, QPoint(size.width(), size.height()));
+            QTest::mouseMove(&button, QPoint(size.width() / 2, 2));
+        }
+        button.setDown(state == ButtonState::Pressed);
+        button.setEnabled(state != ButtonState::Disabled);
+        return host.grab(button.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The exported image of a state over the background, as Qt would lay it.
+    static QImage overBackground(const QImage& image) {
+        QImage result(image.size(), QImage::Format_RGB32);
+        result.fill(kBackground);
+        QPainter painter(&result);
+        painter.drawImage(0, 0, image);
+        return result;
+    }
+
+    QImage exported(ButtonState state) const {
+        return QImage(QDir(kit()).filePath(stateImageFileName(state, ImageFormat::Png)));
+    }
+
+    ScratchFolder folder;
+};
+
+// Pixels where the two images differ.
+int differences(const QImage& a, const QImage& b, const std::function<bool(int, int)>& counts) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (counts(x, y) && a.pixel(x, y) != b.pixel(x, y)) ++count;
+        }
+    }
+    return count;
+}
+
+const auto kEverywhere = [](int, int) { return true; };
+
+TEST_F(QtSkin, AtTheDesignsSizeTheButtonShowsTheImagesAndQtDrawsTheCaption) {
+    const Design design = makeKit(kStretching);
+    const QSize size(120, 40);
+    for (ButtonState state : kButtonStates) {
+        const QImage expected = overBackground(exported(state));
+        ASSERT_EQ(expected.size(), size);
+        const QImage bare = grab(state, size, {});
+        EXPECT_EQ(differences(bare, expected, kEverywhere), 0) << indexOf(state);
+        // With its text the button differs only where Qt draws the caption, in its colour.
+        const QImage captioned = grab(state, size, "确定");
+        const auto inCaption = [&](int x, int y) {
+            return bare.pixel(x, y) != captioned.pixel(x, y);
+        };
+        EXPECT_GT(differences(bare, captioned, kEverywhere), 20);
+        bool inked = false;
+        const Colour colour = design.states[indexOf(state)].face.textColour();
+        const QRgb designInk = qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 120; ++x) {
+                if (inCaption(x, y) && captioned.pixel(x, y) == designInk) inked = true;
+                EXPECT_FALSE(inCaption(x, y) && (x < 8 || y < 8 || x >= 112 || y >= 32))
+                    << "caption over the frame at " << x << "," << y;
+            }
+        }
+        EXPECT_TRUE(inked) << indexOf(state);
+    }
+}
+
+// At other sizes the corners and the frame stay exactly the design's: the faces without a
+// gradient equal the design drawn at that size outright; the gradient face keeps its corners.
+TEST_F(QtSkin, AStretchingSkinKeepsCornersAndFrameAtOtherSizes) {
+    Design design = makeKit(kStretching);
+    for (const QSize size : {QSize(200, 64), QSize(60, 28)}) {
+        Design resized = design;
+        resized.width = size.width();
+        resized.height = size.height();
+        for (ButtonState state : kButtonStates) {
+            const QImage grabbed = grab(state, size, {});
+            const QImage drawn =
+                overBackground(drawCell(resized, {state, 1, ImageFormat::Png, false}));
+            if (state != ButtonState::Pressed) {
+                EXPECT_EQ(differences(grabbed, drawn, kEverywhere), 0)
+                    << indexOf(state) << " at " << size.width() << "x" << size.height();
+            }
+            const QImage design1 = overBackground(exported(state));
+            const int s = 8;
+            const auto inCorner = [&](int x, int y) {
+                return (x < s || x >= size.width() - s) && (y < s || y >= size.height() - s);
+            };
+            for (int y = 0; y < size.height(); ++y) {
+                for (int x = 0; x < size.width(); ++x) {
+                    if (!inCorner(x, y)) continue;
+                    const int dx = x < s ? x : 120 - (size.width() - x);
+                    const int dy = y < s ? y : 40 - (size.height() - y);
+                    ASSERT_EQ(grabbed.pixel(x, y), design1.pixel(dx, dy))
+                        << indexOf(state) << ": " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+// A design that cannot stretch keeps its caption in the images and its size in the sheet;
+// the command says why.
+TEST_F(QtSkin, AFixedSkinHoldsTheCaptionAndTheDesignsSize) {
+    std::string err;
+    makeKit(kFixed, &err);
+    EXPECT_NE(err.find("diagonally"), std::string::npos) << err;
+    EXPECT_NE(err.find("text effect"), std::string::npos) << err;
+    QPushButton probe("取消");
+    probe.setObjectName("brontel");
+    probe.ensurePolished();
+    EXPECT_EQ(probe.minimumSize(), QSize(100, 36));
+    EXPECT_EQ(probe.maximumSize(), QSize(100, 36));
+    for (ButtonState state : kButtonStates) {
+        const QImage expected = overBackground(exported(state));
+        EXPECT_EQ(differences(grab(state, {100, 36}, "取消"), expected, kEverywhere), 0)
+            << indexOf(state);
+    }
+}
+
+}  // namespace
+}  // namespace brontel

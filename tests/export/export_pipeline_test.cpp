@@ -1,0 +1,131 @@
+#include "export/export_pipeline.h"
+
+#include <gtest/gtest.h>
+
+#include "export/bmp_encoder.h"
+#include "export/export_file_names.h"
+#include "export/png_encoder.h"
+
+namespace brontel {
+namespace {
+
+// A cell painter whose cells tell state and scale apart by size and colour, and that counts
+// what it is asked for.
+struct FakeCells {
+    std::vector<CellRequest> requests;
+    int failAtScale = 0;  // a null cell for the normal state at this scale
+
+    QImage operator()(const CellRequest& request) {
+        requests.push_back(request);
+        if (request.scale == failAtScale && request.state == ButtonState::Normal) return {};
+        const auto format =
+            request.format == ImageFormat::Png ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+        QImage cell(3 * request.scale, 2 * request.scale, format);
+        cell.fill(QColor(50 * static_cast<int>(indexOf(request.state)), 9, request.scale, 128));
+        return cell;
+    }
+};
+
+QStringList namesOf(const ExportFiles& made) {
+    QStringList names;
+    for (const ExportFile& file : made.files) names.append(file.name);
+    return names;
+}
+
+TEST(ExportPipeline, NamesEveryFileOfEveryScaleAndLayout) {
+    struct Case {
+        ImageFormat format;
+        std::vector<int> scales;
+        SheetLayout layout;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {ImageFormat::Bmp,
+         {1},
+         SheetLayout::Files,
+         {"按钮_正常图片.bmp", "按钮_点燃图片.bmp", "按钮_按下图片.bmp", "按钮_禁止图片.bmp"}},
+        {ImageFormat::Png,
+         {1, 3},
+         SheetLayout::Files,
+         {"按钮_正常图片.png", "按钮_点燃图片.png", "按钮_按下图片.png", "按钮_禁止图片.png",
+          "按钮_正常图片@3x.png", "按钮_点燃图片@3x.png", "按钮_按下图片@3x.png",
+          "按钮_禁止图片@3x.png"}},
+        {ImageFormat::Bmp,
+         {2, 4},
+         SheetLayout::Vertical,
+         {"按钮_状态图片@2x.bmp", "按钮_状态图片@4x.bmp"}},
+        {ImageFormat::Png, {1}, SheetLayout::Horizontal, {"按钮_状态图片.png"}},
+    };
+    for (const Case& c : cases) {
+        FakeCells cells;
+        ExportOptions options;
+        options.format = c.format;
+        options.scales = c.scales;
+        options.layout = c.layout;
+        const ExportFiles made = buildExportFiles(options, ButtonLook{}, std::ref(cells));
+        EXPECT_FALSE(made.problem);
+        EXPECT_EQ(namesOf(made), c.names);
+        EXPECT_EQ(cells.requests.size(), 4 * c.scales.size());
+        for (const CellRequest& request : cells.requests) {
+            EXPECT_EQ(request.format, c.format);
+            EXPECT_TRUE(request.withCaption);
+        }
+    }
+}
+
+TEST(ExportPipeline, FilesHoldTheEncodedCellsAtTheirScale) {
+    FakeCells cells;
+    const ExportFiles png =
+        buildExportFiles({ImageFormat::Png, {2}}, ButtonLook{}, std::ref(cells));
+    ASSERT_EQ(png.files.size(), 4u);
+    const QImage hot = cells({ButtonState::Hot, 2, ImageFormat::Png});
+    EXPECT_EQ(png.files[1].bytes, encodePng(hot, 2));  // 192 dpi, as the @2x image it is
+    const ExportFiles bmp = buildExportFiles({}, ButtonLook{}, std::ref(cells));
+    EXPECT_EQ(bmp.files[3].bytes, encodeBmp(cells({ButtonState::Disabled, 1})));
+}
+
+TEST(ExportPipeline, ACellThatCannotBeDrawnNamesItsFile) {
+    FakeCells cells;
+    cells.failAtScale = 2;
+    const ExportFiles files =
+        buildExportFiles({ImageFormat::Png, {1, 2}}, ButtonLook{}, std::ref(cells));
+    ASSERT_TRUE(files.problem);
+    EXPECT_TRUE(files.problem->contains("按钮_正常图片@2x.png")) << files.problem->toStdString();
+    const ExportFiles sheet = buildExportFiles({ImageFormat::Bmp, {2}, SheetLayout::Vertical},
+                                               ButtonLook{}, std::ref(cells));
+    ASSERT_TRUE(sheet.problem);
+    EXPECT_TRUE(sheet.problem->contains("按钮_状态图片@2x.bmp"));
+}
+
+// A skin that stretches leaves the caption to the toolkit; one that cannot keeps it in the
+// images and says why.
+TEST(ExportPipeline, AQtSkinAddsItsSheetAndDecidesWhoDrawsTheCaption) {
+    ButtonLook look{120, 40, 10, {}};
+    for (bool diagonal : {false, true}) {
+        look.faces[1].setGradientMode(diagonal ? 3 : 0);
+        FakeCells cells;
+        const ExportFiles made = buildExportFiles(
+            {ImageFormat::Png, {1, 2}, SheetLayout::Files, SkinKit::Qss}, look, std::ref(cells));
+        ASSERT_EQ(made.files.size(), 9u);
+        EXPECT_EQ(made.files.back().name, "brontel.qss");
+        const QString sheet =
+            QString::fromUtf8(reinterpret_cast<const char*>(made.files.back().bytes.data()),
+                              static_cast<qsizetype>(made.files.back().bytes.size()));
+        EXPECT_TRUE(sheet.contains("url(brontel:按钮_点燃图片.png)"));
+        EXPECT_EQ(sheet.contains("max-width: 120px"), diagonal);
+        for (const CellRequest& request : cells.requests) {
+            EXPECT_EQ(request.withCaption, diagonal);
+        }
+        EXPECT_EQ(made.notes.size(), diagonal ? 1 : 0);
+    }
+}
+
+TEST(ExportFileNames, TheScaleGoesBeforeTheExtension) {
+    EXPECT_EQ(scaledFileName("按钮_正常图片.png", 1), "按钮_正常图片.png");
+    EXPECT_EQ(scaledFileName("按钮_正常图片.png", 2), "按钮_正常图片@2x.png");
+    EXPECT_EQ(scaledFileName("brontel.v1.css", 4), "brontel.v1@4x.css");
+    EXPECT_EQ(scaledFileName("sheet", 3), "sheet@3x");
+}
+
+}  // namespace
+}  // namespace brontel
