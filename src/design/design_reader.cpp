@@ -29,6 +29,7 @@ struct Context {
     std::string fileName;
     QDir folder;
     std::vector<std::string>* warnings;
+    bool textValues = false;  // numbers and booleans may come as text, as list cells hold them
 
     std::string where(const std::string& field) const {
         return fileName + ": " + (field.empty() ? "top level" : "field \"" + field + "\"");
@@ -71,6 +72,14 @@ void expectType(const Context& ctx, const std::string& field, const QJsonValue& 
 // Whole numbers beyond the 32-bit range are held at its ends; each field then holds the
 // value to its own domain.
 int readInteger(const Context& ctx, const std::string& field, const QJsonValue& value) {
+    if (ctx.textValues && value.isString()) {
+        bool ok = false;
+        const double number = value.toString().toDouble(&ok);
+        if (!ok)
+            ctx.fail(field,
+                     "expected an integer, found \"" + value.toString().toStdString() + "\"");
+        return readInteger(ctx, field, QJsonValue(number));
+    }
     const double number = value.toDouble();
     if (!value.isDouble() || !std::isfinite(number) || std::trunc(number) != number) {
         ctx.fail(field, std::string("expected an integer, found ") +
@@ -82,6 +91,9 @@ int readInteger(const Context& ctx, const std::string& field, const QJsonValue& 
 }
 
 bool readBoolean(const Context& ctx, const std::string& field, const QJsonValue& value) {
+    if (ctx.textValues && (value == QJsonValue("true") || value == QJsonValue("false"))) {
+        return value == QJsonValue("true");
+    }
     expectType(ctx, field, value, QJsonValue::Bool, "a boolean");
     return value.toBool();
 }
@@ -321,6 +333,30 @@ std::string position(const QByteArray& text, qsizetype offset) {
     return std::to_string(line) + ":" + std::to_string(column);
 }
 
+// Sets a field below a state: one of its own, or one of its font's ("font.size"), the font
+// starting from the defaults when the state has none.
+void setStatePath(const Context& ctx, const std::string& field, const QStringList& path,
+                  const QJsonValue& value, StateDesign& state) {
+    if (path.size() == 1) return readStateField(ctx, field, path[0], value, state);
+    if (path.size() != 2 || path[0] != "font") ctx.fail(field, "unknown field");
+    FontSpec font = state.face.font().value_or(FontSpec{});
+    readFontField(ctx, field, path[1], value, font);
+    state.face.setFont(font);
+}
+
+void setPath(const Context& ctx, const std::string& field, const QJsonValue& value,
+             Design& design) {
+    QStringList path = QString::fromStdString(field).split('.');
+    const QString top = path.takeFirst();
+    for (ButtonState state : kButtonStates) {
+        if (top != QLatin1String(kStateKeys[indexOf(state)]) || path.isEmpty()) continue;
+        return setStatePath(ctx, field, path, value, design.states[indexOf(state)]);
+    }
+    if (!path.isEmpty() || !readTopLevelField(ctx, top, value, design)) {
+        ctx.fail(field, "unknown field");
+    }
+}
+
 DesignReading refused(std::string error) {
     DesignReading reading;
     reading.error = std::move(error);
@@ -362,6 +398,20 @@ DesignReading readDesign(const QString& path) {
     const QByteArray json(reinterpret_cast<const char*>(reading.bytes.data()),
                           static_cast<qsizetype>(reading.bytes.size()));
     return parseDesign(json, path, QFileInfo(path).absolutePath());
+}
+
+}  // namespace brontel
+
+namespace brontel {
+
+std::optional<std::string> setDesignField(Design& design, const DesignFieldValue& field) {
+    Context ctx{field.source, QDir(field.folder), field.warnings, field.fromText};
+    try {
+        setPath(ctx, field.name, field.value, design);
+    } catch (const DesignError& error) {
+        return error.message;
+    }
+    return std::nullopt;
 }
 
 }  // namespace brontel
