@@ -3,18 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <atomic>
 #include <map>
-#include <mutex>
-#include <set>
-#include <thread>
 #include <vector>
 
+#include "cli/batch_drawing.h"
 #include "cli/batch_list.h"
-#include "cli/batch_progress.h"
-#include "cli/image_files.h"
 #include "cli/render_command.h"
-#include "cli/state_images.h"
 #include "design/design_reader.h"
 #include "input/untrusted_file.h"
 
@@ -23,22 +17,6 @@ namespace {
 
 // A list holds text for many rows; anything larger is refused before it is parsed.
 constexpr std::size_t kListFileLimit = std::size_t{64} << 20;
-
-// One row ready to draw: its folder name, the design it starts from and the fields it sets.
-struct RowJob {
-    int line = 0;
-    std::string source;  // names the row in messages: "list.csv:3"
-    QString name;
-    QString design;  // the design file it starts from; empty for the base design
-    std::vector<BatchCell> cells;
-    std::string problem;
-};
-
-// What drawing one row gave: messages in order and whether it failed.
-struct RowOutcome {
-    std::vector<std::string> messages;
-    bool failed = false;
-};
 
 const BatchCell* cellNamed(const BatchRow& row, const char* field) {
     for (const BatchCell& cell : row.cells) {
@@ -113,7 +91,7 @@ public:
         }
         return ok;
     }
-    const Design& of(const QString& path) const { return designs_.at(path); }
+    const std::map<QString, Design>& all() const { return designs_; }
 
 private:
     bool loadOne(const QString& path, std::ostream& err) {
@@ -131,101 +109,6 @@ private:
     }
     std::map<QString, Design> designs_;
 };
-
-// A bare "caption" sets the caption of all four states.
-std::vector<std::string> fieldNames(const std::string& field) {
-    if (field != "caption") return {field};
-    std::vector<std::string> names;
-    for (const char* state : kStateKeys) names.push_back(std::string(state) + ".caption");
-    return names;
-}
-
-std::optional<std::string> applyCells(const RowJob& job, bool fromText, const QString& folder,
-                                      Design& design, std::vector<std::string>& warnings) {
-    for (const BatchCell& cell : job.cells) {
-        for (const std::string& name : fieldNames(cell.field)) {
-            const DesignFieldValue field{name, cell.value, fromText, job.source, folder, &warnings};
-            if (auto problem = setDesignField(design, field)) return problem;
-        }
-    }
-    return std::nullopt;
-}
-
-// The files of one row, as a single run of its design writes them.
-std::optional<std::string> drawRow(const Design& design, const ExportOptions& options,
-                                   const QString& folder, std::vector<std::string>& notes) {
-    const ExportFiles made =
-        buildExportFiles(options, buttonLookOf(design),
-                         [&](const CellRequest& request) { return drawCell(design, request); });
-    for (const QString& note : made.notes) notes.push_back("note: " + note.toStdString());
-    if (made.problem) return made.problem->toStdString();
-    if (!QDir().mkpath(folder)) return "cannot create the folder \"" + folder.toStdString() + "\"";
-    if (auto problem = replaceImageFiles(folder, made.files)) return problem->message;
-    return std::nullopt;
-}
-
-struct BatchContext {
-    const BatchRequest& request;
-    const BaseDesigns& designs;
-    bool fromText;
-    QString listFolder;
-};
-
-RowOutcome runRow(const BatchContext& ctx, const RowJob& job) {
-    RowOutcome outcome;
-    if (!job.problem.empty()) {
-        outcome.messages.push_back(job.problem + "; row skipped");
-        outcome.failed = true;
-        return outcome;
-    }
-    Design design = ctx.designs.of(job.design.isEmpty() ? ctx.request.baseDesign : job.design);
-    std::vector<std::string> notes;
-    auto problem = applyCells(job, ctx.fromText, ctx.listFolder, design, notes);
-    for (std::string& note : notes) note = "warning: " + note;
-    if (!problem) {
-        const QString folder = QDir(ctx.request.outputFolder).filePath(job.name);
-        problem = drawRow(design, ctx.request.options, folder, notes);
-    }
-    outcome.messages = std::move(notes);
-    if (problem) {
-        outcome.messages.push_back(*problem + "; row skipped");
-        outcome.failed = true;
-    }
-    return outcome;
-}
-
-// Draws the rows on `jobs` threads; messages come out in row order, whatever the threads.
-int drawRows(const BatchContext& ctx, const std::vector<RowJob>& rows, std::ostream& err) {
-    BatchProgress progress(err, ctx.request.showProgress, rows.size());
-    std::vector<std::optional<RowOutcome>> outcomes(rows.size());
-    std::atomic<std::size_t> next{0};
-    std::mutex mutex;
-    std::size_t printed = 0;
-    std::size_t failed = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < rows.size(); i = next++) {
-            RowOutcome outcome = runRow(ctx, rows[i]);
-            const std::lock_guard lock(mutex);
-            outcomes[i] = std::move(outcome);
-            progress.rowDone();
-            for (; printed < rows.size() && outcomes[printed]; ++printed) {
-                for (const std::string& text : outcomes[printed]->messages) {
-                    progress.message("brontel-render: " + text);
-                }
-                if (outcomes[printed]->failed) ++failed;
-                outcomes[printed].reset();
-            }
-        }
-    };
-    std::vector<std::thread> threads;
-    for (int i = 1; i < ctx.request.jobs; ++i) threads.emplace_back(work);
-    work();
-    for (std::thread& thread : threads) thread.join();
-    progress.finish();
-    err << rows.size() << " 个按钮，" << failed << " 个失败 (" << rows.size() << " buttons, "
-        << failed << " failed)\n";
-    return failed ? kExitFailed : kExitDone;
-}
 
 std::optional<BatchList> readList(const QString& path, std::ostream& err) {
     const std::string name = path.toStdString();
@@ -282,8 +165,10 @@ int runBatch(const BatchRequest& request, std::ostream& err,
         return kExitBadInput;
     }
     startDrawing();
-    const BatchContext ctx{request, designs, list->fromText, listFolder.absolutePath()};
-    return drawRows(ctx, jobs, err);
+    const RowSettings settings{
+        &designs.all(),       request.baseDesign, list->fromText, listFolder.absolutePath(),
+        request.outputFolder, request.options,    request.jobs,   request.showProgress};
+    return drawRows(settings, jobs, err);
 }
 
 }  // namespace brontel
