@@ -20,7 +20,7 @@ namespace {
 
 // Rows a thread writes between two flushes of the file system: enough to spread a flush's
 // cost thin, few enough that a failure or a stop leaves little unfinished.
-constexpr std::size_t kRowsPerFlush = 64;
+constexpr std::size_t kRowsPerFlush = 128;
 
 // What drawing one row gave: messages in order and whether it failed.
 struct RowOutcome {

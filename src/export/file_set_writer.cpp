@@ -221,6 +221,9 @@ std::optional<FileSetFailure> FileSetGroup::stage(const std::string& folder,
     for (const OutputFile& file : files) {
         if (auto failure = staged->set->stage(file)) return failure;
     }
+    // Closed now, so a large group holds one descriptor per set; the group's flush makes the
+    // contents durable all the same.
+    if (auto failure = staged->set->close()) return failure;
     sets_.push_back(std::move(staged));
     return std::nullopt;
 }
@@ -261,9 +264,8 @@ std::vector<std::optional<FileSetFailure>> FileSetGroup::commit() {
     for (const auto& staged : sets_) folders.push_back(staged->fd);
     auto failure = flushFileSystems(folders);
     for (std::size_t i = 0; i < sets_.size(); ++i) {
-        StagedSet& set = *sets_[i]->set;
-        results[i] = failure ? failure : set.close();
-        if (!results[i]) results[i] = renameLocked(sets_[i]->fd, sets_[i]->names, set);
+        results[i] = failure;
+        if (!results[i]) results[i] = renameLocked(sets_[i]->fd, sets_[i]->names, *sets_[i]->set);
     }
     if (!failure) failure = flushFileSystems(folders);
     for (auto& result : results) {
