@@ -1,5 +1,7 @@
 #include "cli/batch_command.h"
 
+#include <malloc.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -142,6 +144,16 @@ BatchList designRows(const QStringList& designs) {
     return list;
 }
 
+// Every row allocates and frees images of the same few sizes. By default the allocator hands
+// freed memory back to the system at once and faults it in again for the next row, which
+// costs more than drawing; keeping it lets rows reuse it, and the peak stays that of one row
+// per thread.
+void keepFreedMemoryForReuse() {
+    constexpr int kKeep = 64 << 20;
+    ::mallopt(M_TRIM_THRESHOLD, kKeep);
+    ::mallopt(M_MMAP_THRESHOLD, kKeep);
+}
+
 }  // namespace
 
 int runBatch(const BatchRequest& request, std::ostream& err,
@@ -165,6 +177,7 @@ int runBatch(const BatchRequest& request, std::ostream& err,
         return kExitBadInput;
     }
     startDrawing();
+    keepFreedMemoryForReuse();
     const RowSettings settings{
         &designs.all(),       request.baseDesign, list->fromText, listFolder.absolutePath(),
         request.outputFolder, request.options,    request.jobs,   request.showProgress};
