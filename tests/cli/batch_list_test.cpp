@@ -3,6 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
+#include <QFile>
+
+#include "checked_batch_list.h"
+
 namespace brontel {
 namespace {
 
@@ -88,6 +93,29 @@ TEST(BatchList, JsonLinesKeepTheirTypesAndNameBadLines) {
     EXPECT_THAT(list.rows[1].problem, HasSubstr("list:3:"));
     EXPECT_THAT(list.rows[2].problem, HasSubstr("list:4:1: expected an object"));
     EXPECT_THAT(list.rows[3].problem, HasSubstr("list:5:"));
+}
+
+}  // namespace
+}  // namespace brontel
+
+namespace brontel {
+namespace {
+
+// The list reader's fuzzer corpus and the inputs that once made it fail, read as the fuzzer
+// reads them; under the sanitizer build a memory fault fails the run.
+TEST(BatchListFuzzInputs, EveryCorpusFileAndKeptInputIsReadSafely) {
+    int files = 0;
+    for (const char* folder :
+         {BRONTEL_FUZZ_CORPUS_DIR "/batch_list", BRONTEL_FUZZ_REGRESSIONS_DIR "/batch_list"}) {
+        QDirIterator it(folder, QDir::Files);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(fuzz::batchListFault(file.readAll()), "") << file.fileName().toStdString();
+            ++files;
+        }
+    }
+    EXPECT_GT(files, 0);
 }
 
 }  // namespace
