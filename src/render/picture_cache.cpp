@@ -12,4 +12,10 @@ const std::optional<DecodedPicture>& PictureCache::pictureFor(const Bytes& bytes
     return picture_;
 }
 
+void PictureCache::adopt(std::optional<DecodedPicture> picture, std::uint64_t revision) {
+    picture_ = std::move(picture);
+    revision_ = revision;
+    valid_ = true;
+}
+
 }  // namespace brontel

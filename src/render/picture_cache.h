@@ -13,6 +13,9 @@ public:
     // The picture for the style's bytes, decoding them when they changed since last time.
     // Nothing when the bytes are no picture.
     const std::optional<DecodedPicture>& pictureFor(const Bytes& bytes, std::uint64_t revision);
+    // Takes the picture decoded elsewhere from the bytes of `revision`, so that faces drawn
+    // from the same bytes decode them once.
+    void adopt(std::optional<DecodedPicture> picture, std::uint64_t revision);
 
 private:
     std::uint64_t revision_ = 0;

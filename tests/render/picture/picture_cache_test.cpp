@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <thread>
+#include <vector>
+
 #include "render/picture/image_compare.h"
 #include "render/picture/sample_pictures.h"
+#include "render/shared_pictures.h"
 
 namespace brontel {
 namespace {
@@ -33,6 +38,32 @@ TEST(PictureCache, KeepsNoPictureForBytesThatAreNone) {
 TEST(PictureCache, DecodesOnFirstUseEvenAtRevisionZero) {
     PictureCache cache;
     EXPECT_TRUE(cache.pictureFor(samples::bmpFile(samples::rgbPattern(2, 2)), 0));
+}
+
+}  // namespace
+}  // namespace brontel
+
+namespace brontel {
+namespace {
+
+// Faces on several threads drawn from the same revision get one decoded image, shared, not
+// copies; another revision gets its own.
+TEST(SharedPictures, DecodesEachRevisionOnceForEveryThread) {
+    const QImage pattern = samples::rgbPattern(6, 5);
+    const Bytes file = samples::bmpFile(pattern);
+    SharedPictures shared;
+    std::vector<qint64> keys(4);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        threads.emplace_back([&, i] { keys[i] = shared.pictureFor(file, 11)->image.cacheKey(); });
+    }
+    for (std::thread& thread : threads) thread.join();
+    const auto again = shared.pictureFor(file, 11);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(samePixels(again->image, pattern));
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), again->image.cacheKey()), 4);
+    EXPECT_NE(shared.pictureFor(file, 12)->image.cacheKey(), again->image.cacheKey());
+    EXPECT_FALSE(shared.pictureFor({'n', 'o'}, 13));
 }
 
 }  // namespace
