@@ -30,6 +30,7 @@ struct Context {
     QDir folder;
     std::vector<std::string>* warnings;
     bool textValues = false;  // numbers and booleans may come as text, as list cells hold them
+    PictureFiles* pictureFiles = nullptr;  // files read once for many designs, when shared
 
     std::string where(const std::string& field) const {
         return fileName + ": " + (field.empty() ? "top level" : "field \"" + field + "\"");
@@ -183,6 +184,14 @@ std::optional<Bytes> readPictureFile(const QString& path, std::string& problem) 
     return std::move(reading.bytes);
 }
 
+// The picture file's bytes held by a style, or why there are none (and no bytes).
+PictureFile loadPicture(const QString& path) {
+    PictureFile file;
+    auto bytes = readPictureFile(path, file.problem);
+    file.holder.setPicture(bytes ? std::move(*bytes) : Bytes{});
+    return file;
+}
+
 void readPicture(const Context& ctx, const std::string& field, const QJsonValue& value,
                  StateDesign& state) {
     state.picturePath = readText(ctx, field, value);
@@ -192,13 +201,14 @@ void readPicture(const Context& ctx, const std::string& field, const QJsonValue&
         ctx.fail(field, "the path holds a NUL character");
     }
     const QString path = ctx.folder.filePath(QString::fromStdString(state.picturePath));
-    std::string problem;
-    auto bytes = readPictureFile(path, problem);
-    if (!bytes) {
+    const auto file = ctx.pictureFiles
+                          ? ctx.pictureFiles->read(path, [&] { return loadPicture(path); })
+                          : std::make_shared<const PictureFile>(loadPicture(path));
+    if (!file->problem.empty()) {
         ctx.warnings->push_back(ctx.where(field) + ": cannot read picture \"" + path.toStdString() +
-                                "\": " + problem + "; drawn without it");
+                                "\": " + file->problem + "; drawn without it");
     }
-    state.face.setPicture(bytes ? std::move(*bytes) : Bytes{});
+    state.face.sharePicture(file->holder);
 }
 
 struct IntegerField {
@@ -405,7 +415,8 @@ DesignReading readDesign(const QString& path) {
 namespace brontel {
 
 std::optional<std::string> setDesignField(Design& design, const DesignFieldValue& field) {
-    Context ctx{field.source, QDir(field.folder), field.warnings, field.fromText};
+    Context ctx{field.source, QDir(field.folder), field.warnings, field.fromText,
+                field.pictureFiles};
     try {
         setPath(ctx, field.name, field.value, design);
     } catch (const DesignError& error) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "design/design.h"
+#include "design/picture_files.h"
 
 namespace brontel {
 
@@ -39,6 +40,7 @@ struct DesignFieldValue {
     std::string source;     // names where the value came from in messages, such as "list.csv:3"
     QString folder;         // where a picture path starts
     std::vector<std::string>* warnings = nullptr;  // pictures that cannot be read
+    PictureFiles* pictureFiles = nullptr;          // shares picture files read before; may be null
 };
 
 // Sets the field as a design file's reader would; the error names the field. A state's font
