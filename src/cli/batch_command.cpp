@@ -178,9 +178,12 @@ int runBatch(const BatchRequest& request, std::ostream& err,
     }
     startDrawing();
     keepFreedMemoryForReuse();
+    PictureFiles pictureFiles;
+    SharedPictures pictures;
     const RowSettings settings{
         &designs.all(),       request.baseDesign, list->fromText, listFolder.absolutePath(),
-        request.outputFolder, request.options,    request.jobs,   request.showProgress};
+        request.outputFolder, request.options,    request.jobs,   request.showProgress,
+        &pictureFiles,        &pictures};
     return drawRows(settings, jobs, err);
 }
 

@@ -45,8 +45,9 @@ std::optional<std::string> applyCells(const RowJob& job, const RowSettings& sett
                                       Design& design, std::vector<std::string>& warnings) {
     for (const BatchCell& cell : job.cells) {
         for (const std::string& name : fieldNames(cell.field)) {
-            const DesignFieldValue field{name,       cell.value,          settings.fromText,
-                                         job.source, settings.listFolder, &warnings};
+            const DesignFieldValue field{
+                name,      cell.value,           settings.fromText, job.source, settings.listFolder,
+                &warnings, settings.pictureFiles};
             if (auto problem = setDesignField(design, field)) return problem;
         }
     }
@@ -122,9 +123,9 @@ void drawRow(const RowSettings& settings, const RowJob& job, std::size_t index, 
     }
     const auto design = rowDesign(settings, job, outcome);
     if (!design) return writer.finished(index, std::move(outcome));
-    const ExportFiles made =
-        buildExportFiles(settings.options, buttonLookOf(*design),
-                         [&](const CellRequest& request) { return drawCell(*design, request); });
+    const ExportFiles made = buildExportFiles(
+        settings.options, buttonLookOf(*design),
+        [&](const CellRequest& request) { return drawCell(*design, request, settings.pictures); });
     for (const QString& note : made.notes)
         outcome.messages.push_back("note: " + note.toStdString());
     const QString folder = QDir(settings.outputFolder).filePath(job.name);

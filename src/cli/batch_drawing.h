@@ -8,7 +8,9 @@
 
 #include "cli/batch_list.h"
 #include "design/design.h"
+#include "design/picture_files.h"
 #include "export/export_options.h"
+#include "render/shared_pictures.h"
 
 namespace brontel {
 
@@ -33,6 +35,8 @@ struct RowSettings {
     ExportOptions options;
     int jobs = 1;
     bool showProgress = false;
+    PictureFiles* pictureFiles = nullptr;  // picture files the rows name, each read once
+    SharedPictures* pictures = nullptr;    // pictures decoded once for all rows
 };
 
 // Draws the rows on `settings.jobs` threads into OUTDIR/<name>/, each as a single run of its

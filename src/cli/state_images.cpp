@@ -11,25 +11,32 @@
 namespace brontel {
 namespace {
 
-QImage renderStateFace(const Design& design, ButtonState state, const DesktopTheme& theme) {
+QImage renderStateFace(const Design& design, ButtonState state, const DesktopTheme& theme,
+                       SharedPictures* pictures) {
     Face face{design.states[indexOf(state)].face, {}};
+    if (pictures && !face.style.picture().empty()) {
+        const std::uint64_t revision = face.style.pictureRevision();
+        face.pictureCache.adopt(pictures->pictureFor(face.style.picture(), revision), revision);
+    }
     return renderFace(face, QSize(design.width, design.height), theme);
 }
 
 }  // namespace
 
-QImage renderCell(const Design& design, ButtonState state, const DesktopTheme& theme) {
+QImage renderCell(const Design& design, ButtonState state, const DesktopTheme& theme,
+                  SharedPictures* pictures) {
     const StateDesign& look = design.states[indexOf(state)];
     Face canvas{canvasStyle(look.canvasColour), {}};
-    const QImage faceImage = renderStateFace(design, state, theme);
+    const QImage faceImage = renderStateFace(design, state, theme, pictures);
     const QImage canvasImage = renderFace(canvas, QSize(design.width, design.height), theme);
     return composeCell(faceImage, canvasImage,
                        RoundedRegion(design.width, design.height, design.cornerDiameter));
 }
 
-QImage renderTransparentCell(const Design& design, ButtonState state, const DesktopTheme& theme) {
+QImage renderTransparentCell(const Design& design, ButtonState state, const DesktopTheme& theme,
+                             SharedPictures* pictures) {
     return composeTransparentCell(
-        renderStateFace(design, state, theme),
+        renderStateFace(design, state, theme, pictures),
         CornerCoverage(design.width, design.height, design.cornerDiameter));
 }
 
@@ -53,14 +60,15 @@ ButtonLook buttonLookOf(const Design& design) {
     return look;
 }
 
-QImage drawCell(const Design& design, const CellRequest& request) {
+QImage drawCell(const Design& design, const CellRequest& request, SharedPictures* pictures) {
     Design scaled = scaledDesign(design, request.scale);
     if (!request.withCaption) {
         for (StateDesign& state : scaled.states) state.face.setCaption({});
     }
     const DesktopTheme theme = scaledTheme(DesktopTheme{}, request.scale);
-    return request.format == ImageFormat::Png ? renderTransparentCell(scaled, request.state, theme)
-                                              : renderCell(scaled, request.state, theme);
+    return request.format == ImageFormat::Png
+               ? renderTransparentCell(scaled, request.state, theme, pictures)
+               : renderCell(scaled, request.state, theme, pictures);
 }
 
 }  // namespace brontel

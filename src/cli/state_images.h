@@ -7,16 +7,20 @@
 #include "export/image_format.h"
 #include "model/bytes.h"
 #include "render/desktop_theme.h"
+#include "render/shared_pictures.h"
 
 namespace brontel {
 
 // The cell of one state at the design's size: the face over its canvas, the face clipped to
-// the rounded region of the design's corners.
-QImage renderCell(const Design& design, ButtonState state, const DesktopTheme& theme);
+// the rounded region of the design's corners. With `pictures`, the face's picture is taken
+// from those already decoded.
+QImage renderCell(const Design& design, ButtonState state, const DesktopTheme& theme,
+                  SharedPictures* pictures = nullptr);
 
 // The cell of one state without its canvas: the face, transparent outside the rounded
 // rectangle of the design's corners and partly transparent along their edges.
-QImage renderTransparentCell(const Design& design, ButtonState state, const DesktopTheme& theme);
+QImage renderTransparentCell(const Design& design, ButtonState state, const DesktopTheme& theme,
+                             SharedPictures* pictures = nullptr);
 
 // The four cells as files of the format, in state order: BMP files of renderCell, or PNG
 // files of renderTransparentCell. An entry is empty when its memory could not be had.
@@ -28,6 +32,7 @@ ButtonLook buttonLookOf(const Design& design);
 
 // The cell an export asks for, drawn from the design at the request's scale; without the
 // caption when the request leaves it to the toolkit that shows the button.
-QImage drawCell(const Design& design, const CellRequest& request);
+QImage drawCell(const Design& design, const CellRequest& request,
+                SharedPictures* pictures = nullptr);
 
 }  // namespace brontel

@@ -120,6 +120,35 @@ TEST_F(BatchProcess, EachRowWritesWhatASingleRunOfItsDesignWrites) {
     }
 }
 
+// Rows naming one picture file share it, read and decoded once; every row still gets the
+// images a single run of its own design draws.
+TEST_F(BatchProcess, RowsSharingAPictureDrawWhatTheirSingleRunsDraw) {
+    const QJsonObject pictured = with(with(base, "hot.picture", "tile.bmp"), "hot.pictureMode", 0);
+    writeDesign("pictured.json", pictured);
+    folder.write("list.csv",
+                 "name,normal.picture,normal.pictureMode,caption\n"
+                 "a,tile.bmp,1,A\n"
+                 "b,tile.bmp,2,B\n"
+                 "c,missing.bmp,,C\n");
+    const ProcessResult batch =
+        render({"--batch", folder.filePath("list.csv"), "--design",
+                folder.filePath("pictured.json"), "-o", folder.filePath("batch"), "--jobs", "2"});
+    ASSERT_EQ(batch.exitCode, 0) << batch.err;
+    EXPECT_THAT(batch.err, HasSubstr("list.csv:4: field \"normal.picture\": cannot read picture"));
+    const std::pair<const char*, QJsonObject> rows[] = {
+        {"a", with(with(pictured, "normal.picture", "tile.bmp"), "normal.pictureMode", 1)},
+        {"b", with(with(pictured, "normal.picture", "tile.bmp"), "normal.pictureMode", 2)},
+        {"c", pictured},
+    };
+    for (auto [name, design] : rows) {
+        for (const char* state : {"normal", "hot", "pressed", "disabled"})
+            design = with(design, QString(state) + ".caption", QString(name).toUpper());
+        const QString single = folder.filePath(QString("single/") + name);
+        ASSERT_EQ(render({writeDesign(QString(name) + ".json", design), "-o", single}).exitCode, 0);
+        EXPECT_TRUE(treeOf(folder.filePath(QString("batch/") + name)) == treeOf(single)) << name;
+    }
+}
+
 TEST_F(BatchProcess, BadRowsAreNamedBySourceAndSkippedWhileGoodRowsAreWritten) {
     folder.write("list.csv",
                  "name,caption,normal.backColour,width\n"
