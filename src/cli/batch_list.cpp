@@ -5,6 +5,7 @@
 #include <QJsonParseError>
 #include <QStringDecoder>
 #include <QStringList>
+#include <memory>
 
 #include "design/strict_json.h"
 
@@ -159,18 +160,6 @@ BatchRow csvRow(const CsvRecord& record, const std::vector<std::string>& columns
     return row;
 }
 
-BatchList parseCsv(const QString& text, const std::string& fileName) {
-    BatchList list;
-    list.fromText = true;
-    CsvScanner in(text);
-    const std::vector<std::string> columns = header(in, fileName);
-    while (!in.atEnd()) {
-        const CsvRecord next = record(in, fileName);
-        if (!blank(next)) list.rows.push_back(csvRow(next, columns, fileName));
-    }
-    return list;
-}
-
 // Line and column (from 1, in characters) of a byte offset within one line.
 int columnOf(const QByteArray& line, qsizetype offset) {
     return QString::fromUtf8(line.left(offset)).size() + 1;
@@ -197,17 +186,6 @@ BatchRow jsonRow(const QByteArray& line, int lineNumber, const std::string& file
     return row;
 }
 
-BatchList parseJsonLines(const QByteArray& bytes, const std::string& fileName) {
-    BatchList list;
-    int lineNumber = 0;
-    for (const QByteArray& line : bytes.split('\n')) {
-        ++lineNumber;
-        if (line.trimmed().isEmpty()) continue;
-        list.rows.push_back(jsonRow(line, lineNumber, fileName));
-    }
-    return list;
-}
-
 std::optional<QString> utf8Text(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder(bytes);
@@ -217,20 +195,96 @@ std::optional<QString> utf8Text(const QByteArray& bytes) {
 
 }  // namespace
 
-BatchList parseBatchList(const QByteArray& bytes, const std::string& fileName) {
+// Where the reader stands: the whole text, the columns once the header is read, and the
+// position of the next row.
+struct BatchListReader::State {
+    std::string fileName;
+    QByteArray bytes;  // JSON Lines, without a byte order mark
+    QString text;      // CSV
+    std::unique_ptr<CsvScanner> csv;
+    std::vector<std::string> columns;
+    qsizetype jsonPosition = 0;
+    int jsonLine = 0;
+    std::optional<std::string> error;
+};
+
+BatchListReader::BatchListReader(const QByteArray& bytes, const std::string& fileName)
+    : state_(std::make_unique<State>()) {
+    State& state = *state_;
+    state.fileName = fileName;
     std::optional<QString> text = utf8Text(bytes);
-    if (!text) return {{}, false, fileName + ": not UTF-8 text"};
+    if (!text) {
+        state.error = fileName + ": not UTF-8 text";
+        return;
+    }
     if (text->startsWith(QChar(0xFEFF))) text->remove(0, 1);
-    if (text->isEmpty()) return {{}, false, fileName + ": empty; the first line names the columns"};
-    if (text->trimmed().startsWith('{')) {
-        const qsizetype skip = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-        return parseJsonLines(bytes.mid(skip), fileName);
+    if (text->isEmpty()) {
+        state.error = fileName + ": empty; the first line names the columns";
+    } else if (text->trimmed().startsWith('{')) {
+        state.bytes = bytes.mid(bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0);
+    } else {
+        state.text = std::move(*text);
+        state.csv = std::make_unique<CsvScanner>(state.text);
+        readCsvHeader();
     }
+}
+
+BatchListReader::~BatchListReader() = default;
+
+const std::optional<std::string>& BatchListReader::error() const {
+    return state_->error;
+}
+
+bool BatchListReader::fromText() const {
+    return state_->csv != nullptr;
+}
+
+void BatchListReader::readCsvHeader() {
     try {
-        return parseCsv(*text, fileName);
+        state_->columns = header(*state_->csv, state_->fileName);
     } catch (const ListError& error) {
-        return {{}, true, error.message};
+        state_->error = error.message;
     }
+}
+
+std::optional<BatchRow> BatchListReader::nextCsvRow() {
+    State& state = *state_;
+    try {
+        while (!state.csv->atEnd()) {
+            const CsvRecord next = record(*state.csv, state.fileName);
+            if (!blank(next)) return csvRow(next, state.columns, state.fileName);
+        }
+    } catch (const ListError& error) {
+        state.error = error.message;
+    }
+    return std::nullopt;
+}
+
+std::optional<BatchRow> BatchListReader::nextJsonRow() {
+    State& state = *state_;
+    while (state.jsonPosition < state.bytes.size()) {
+        qsizetype end = state.bytes.indexOf('\n', state.jsonPosition);
+        if (end < 0) end = state.bytes.size();
+        const QByteArray line = state.bytes.mid(state.jsonPosition, end - state.jsonPosition);
+        state.jsonPosition = end + 1;
+        ++state.jsonLine;
+        if (!line.trimmed().isEmpty()) return jsonRow(line, state.jsonLine, state.fileName);
+    }
+    return std::nullopt;
+}
+
+std::optional<BatchRow> BatchListReader::next() {
+    if (state_->error) return std::nullopt;
+    return fromText() ? nextCsvRow() : nextJsonRow();
+}
+
+BatchList parseBatchList(const QByteArray& bytes, const std::string& fileName) {
+    BatchListReader reader(bytes, fileName);
+    BatchList list;
+    list.fromText = reader.fromText();
+    while (auto row = reader.next()) list.rows.push_back(std::move(*row));
+    if (reader.error()) return {{}, list.fromText, reader.error()};
+    return list;
 }
 
 }  // namespace brontel

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QJsonValue>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,7 +31,31 @@ struct BatchList {
     std::optional<std::string> error;
 };
 
-// Reads a batch list: JSON Lines (one object per line) when its first character is "{",
+// Reads the rows of a batch list one at a time, so a batch holds one row at a time however
+// long its list: JSON Lines (one object per line) when its first character is "{",
+// otherwise CSV with a header row and RFC 4180 quoting. The text must be UTF-8.
+class BatchListReader {
+public:
+    BatchListReader(const QByteArray& bytes, const std::string& fileName);
+    ~BatchListReader();
+    BatchListReader(const BatchListReader&) = delete;
+    BatchListReader& operator=(const BatchListReader&) = delete;
+
+    // Why the list cannot be read (further); the rows before it stand.
+    const std::optional<std::string>& error() const;
+    bool fromText() const;  // CSV: every value is text, numbers included
+    // The next row; nothing at the list's end or once it cannot be read further.
+    std::optional<BatchRow> next();
+
+private:
+    struct State;
+    void readCsvHeader();
+    std::optional<BatchRow> nextCsvRow();
+    std::optional<BatchRow> nextJsonRow();
+    std::unique_ptr<State> state_;
+};
+
+// Reads a whole batch list: JSON Lines (one object per line) when its first character is "{",
 // otherwise CSV with a header row and RFC 4180 quoting. The text must be UTF-8. Empty
 // cells (but an empty name) and blank lines set nothing. `fileName` names the list in messages,
 // which carry the line and column.
