@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "cli/batch_drawing.h"
@@ -65,31 +68,38 @@ RowJob jobOf(const BatchRow& row, const std::string& listName, const QDir& listF
     return job;
 }
 
-// Names given to more than one row, each with the lines that give it.
-std::vector<std::string> duplicateNames(const std::vector<RowJob>& jobs) {
-    std::map<QString, std::vector<std::string>> sources;
-    for (const RowJob& job : jobs) {
-        if (job.problem.empty()) sources[job.name].push_back(job.source);
+// What the first reading of a list learns before anything is drawn: how many rows it has,
+// the names given twice, and the design files rows start from.
+struct ListSurvey {
+    std::size_t rows = 0;
+    std::vector<std::string> duplicates;
+    std::set<QString> designs;
+};
+
+ListSurvey survey(BatchListReader& reader, const std::string& listName, const QDir& listFolder) {
+    ListSurvey result;
+    std::map<QString, std::string> firstSources;  // names only: a long list stays small here
+    while (const auto row = reader.next()) {
+        ++result.rows;
+        const RowJob job = jobOf(*row, listName, listFolder);
+        if (!job.problem.empty()) continue;
+        result.designs.insert(job.design);
+        const auto [it, added] = firstSources.emplace(job.name, job.source);
+        if (added) continue;
+        result.duplicates.push_back("the name \"" + job.name.toStdString() + "\" is given by " +
+                                    it->second + " and " + job.source);
     }
-    std::vector<std::string> messages;
-    for (const auto& [name, where] : sources) {
-        if (where.size() < 2) continue;
-        std::string message = "the name \"" + name.toStdString() + "\" is given by";
-        for (const std::string& source : where) message += " " + source;
-        messages.push_back(message);
-    }
-    return messages;
+    return result;
 }
 
 // The designs rows start from, each read once.
 class BaseDesigns {
 public:
     // False, with the reason on `err`, when a design named by a usable row cannot be read.
-    bool load(const QString& base, const std::vector<RowJob>& jobs, std::ostream& err) {
+    bool load(const QString& base, const std::set<QString>& paths, std::ostream& err) {
         bool ok = loadOne(base, err);
-        for (const RowJob& job : jobs) {
-            if (job.problem.empty() && !designs_.contains(job.design))
-                ok = loadOne(job.design, err) && ok;
+        for (const QString& path : paths) {
+            if (!designs_.contains(path)) ok = loadOne(path, err) && ok;
         }
         return ok;
     }
@@ -112,34 +122,27 @@ private:
     std::map<QString, Design> designs_;
 };
 
-std::optional<BatchList> readList(const QString& path, std::ostream& err) {
-    const std::string name = path.toStdString();
+std::optional<QByteArray> readList(const QString& path, std::ostream& err) {
     const InputReading reading =
         readUntrustedFile(QFile::encodeName(path).toStdString(), kListFileLimit);
     if (!reading.ok()) {
-        err << "brontel-render: " << name << ": "
+        err << "brontel-render: " << path.toStdString() << ": "
             << (reading.failure == InputFailure::TooLarge ? "larger than 64 MiB" : reading.reason)
             << "\n";
         return std::nullopt;
     }
-    BatchList list = parseBatchList(QByteArray(reinterpret_cast<const char*>(reading.bytes.data()),
-                                               static_cast<qsizetype>(reading.bytes.size())),
-                                    name);
-    if (list.error) {
-        err << "brontel-render: " << *list.error << "\n";
-        return std::nullopt;
-    }
-    return list;
+    return QByteArray(reinterpret_cast<const char*>(reading.bytes.data()),
+                      static_cast<qsizetype>(reading.bytes.size()));
 }
 
-// The designs given on the command line, as rows naming each its own folder.
-BatchList designRows(const QStringList& designs) {
-    BatchList list;
-    int line = 0;
+// The designs given on the command line as a list of their own: a row each, naming the
+// folder after the file.
+QByteArray designList(const QStringList& designs) {
+    QByteArray list;
     for (const QString& design : designs) {
-        const QString name = QFileInfo(design).completeBaseName();
-        list.rows.push_back(
-            {++line, {{"name", name, 1}, {"design", QDir().absoluteFilePath(design), 1}}, {}});
+        const QJsonObject row{{"name", QFileInfo(design).completeBaseName()},
+                              {"design", QDir().absoluteFilePath(design)}};
+        list += QJsonDocument(row).toJson(QJsonDocument::Compact) + "\n";
     }
     return list;
 }
@@ -159,18 +162,22 @@ void keepFreedMemoryForReuse() {
 int runBatch(const BatchRequest& request, std::ostream& err,
              const std::function<void()>& startDrawing) {
     const bool fromList = !request.listPath.isEmpty();
-    const std::optional<BatchList> list =
-        fromList ? readList(request.listPath, err) : designRows(request.designs);
+    const std::optional<QByteArray> list =
+        fromList ? readList(request.listPath, err) : designList(request.designs);
     if (!list) return kExitBadInput;
     const std::string listName = fromList ? request.listPath.toStdString() : "arguments";
     const QDir listFolder = fromList ? QFileInfo(request.listPath).absoluteDir() : QDir();
-    std::vector<RowJob> jobs;
-    for (const BatchRow& row : list->rows) jobs.push_back(jobOf(row, listName, listFolder));
-    const std::vector<std::string> duplicates = duplicateNames(jobs);
-    for (const std::string& message : duplicates) err << "brontel-render: " << message << "\n";
-    if (!duplicates.empty()) return kExitBadInput;
+    BatchListReader firstReading(*list, listName);
+    const ListSurvey found = survey(firstReading, listName, listFolder);
+    if (firstReading.error()) {
+        err << "brontel-render: " << *firstReading.error() << "\n";
+        return kExitBadInput;
+    }
+    for (const std::string& message : found.duplicates)
+        err << "brontel-render: " << message << "\n";
+    if (!found.duplicates.empty()) return kExitBadInput;
     BaseDesigns designs;
-    if (!designs.load(request.baseDesign, jobs, err)) return kExitBadInput;
+    if (!designs.load(request.baseDesign, found.designs, err)) return kExitBadInput;
     if (!QDir().mkpath(request.outputFolder)) {
         err << "brontel-render: cannot create the output folder \""
             << request.outputFolder.toStdString() << "\"\n";
@@ -180,11 +187,19 @@ int runBatch(const BatchRequest& request, std::ostream& err,
     keepFreedMemoryForReuse();
     PictureFiles pictureFiles;
     SharedPictures pictures;
+    BatchListReader reader(*list, listName);
     const RowSettings settings{
-        &designs.all(),       request.baseDesign, list->fromText, listFolder.absolutePath(),
-        request.outputFolder, request.options,    request.jobs,   request.showProgress,
+        &designs.all(),       request.baseDesign, reader.fromText(), listFolder.absolutePath(),
+        request.outputFolder, request.options,    request.jobs,      request.showProgress,
         &pictureFiles,        &pictures};
-    return drawRows(settings, jobs, err);
+    return drawRows(
+        settings, found.rows,
+        [&]() -> std::optional<RowJob> {
+            const auto row = reader.next();
+            if (!row) return std::nullopt;
+            return jobOf(*row, listName, listFolder);
+        },
+        err);
 }
 
 }  // namespace brontel

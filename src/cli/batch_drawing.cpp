@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <atomic>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -170,17 +169,24 @@ private:
 
 }  // namespace
 
-int drawRows(const RowSettings& settings, const std::vector<RowJob>& rows, std::ostream& err) {
-    BatchProgress progress(err, settings.showProgress, rows.size());
-    OrderedReport report(rows.size(), progress);
-    std::atomic<std::size_t> next{0};
+int drawRows(const RowSettings& settings, std::size_t count,
+             const std::function<std::optional<RowJob>()>& nextRow, std::ostream& err) {
+    BatchProgress progress(err, settings.showProgress, count);
+    OrderedReport report(count, progress);
+    std::mutex reading;
+    std::size_t next = 0;
+    // The row to draw next with its place in the list, or nothing when all are taken.
+    const auto take = [&]() -> std::optional<std::pair<std::size_t, RowJob>> {
+        const std::lock_guard lock(reading);
+        auto job = next < count ? nextRow() : std::nullopt;
+        if (!job) return std::nullopt;
+        return std::pair{next++, std::move(*job)};
+    };
     const auto work = [&] {
         RowWriter writer([&](std::size_t index, RowOutcome outcome) {
             report.publish(index, std::move(outcome));
         });
-        for (std::size_t i = next++; i < rows.size(); i = next++) {
-            drawRow(settings, rows[i], i, writer);
-        }
+        while (auto row = take()) drawRow(settings, row->second, row->first, writer);
         writer.flush();
     };
     std::vector<std::thread> threads;
@@ -188,8 +194,8 @@ int drawRows(const RowSettings& settings, const std::vector<RowJob>& rows, std::
     work();
     for (std::thread& thread : threads) thread.join();
     progress.finish();
-    err << rows.size() << " 个按钮，" << report.failed() << " 个失败 (" << rows.size()
-        << " buttons, " << report.failed() << " failed)\n";
+    err << count << " 个按钮，" << report.failed() << " 个失败 (" << count << " buttons, "
+        << report.failed() << " failed)\n";
     return report.failed() ? kExitFailed : kExitDone;
 }
 

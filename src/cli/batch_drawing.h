@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -42,6 +44,8 @@ struct RowSettings {
 // Draws the rows on `settings.jobs` threads into OUTDIR/<name>/, each as a single run of its
 // design would, and makes them durable a group at a time. Messages come out in row order
 // whatever the threads, then the summary line. Returns 0, or 1 when any row failed.
-int drawRows(const RowSettings& settings, const std::vector<RowJob>& rows, std::ostream& err);
+// `nextRow` gives the rows one at a time, `count` of them; it is called by one thread at a time.
+int drawRows(const RowSettings& settings, std::size_t count,
+             const std::function<std::optional<RowJob>()>& nextRow, std::ostream& err);
 
 }  // namespace brontel
