@@ -4,11 +4,13 @@
 
 #include "quit_when_shown.h"
 #include "ui/application_shell.h"
+#include "ui/platform/qt_translation.h"
 #include "ui/window/main_window.h"
 
 int main(int, char** argv) {
     int toolkitArgc = 1;
     QApplication application(toolkitArgc, argv);
+    brontel::installQtChineseTranslation(application);
     brontel::ApplicationShell shell;
     shell.openMainWindow();
     brontel::bench::QuitWhenShown quit(*shell.mainWindow());

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times the whole brontel-render process on the initial design (four images written) beside
 # ImageMagick writing one BMP of the same size, median of RUNS runs each, in the same run;
-# then the PNG and twice-size outputs against the plain BMP run.
+# then the PNG, larger and skinned outputs against the plain BMP run.
 # Usage: bench/render_process.sh [path/to/brontel-render]   (RUNS=20, IMAGEMAGICK=convert)
 set -euo pipefail
 
@@ -19,7 +19,7 @@ median_ms() {
   for ((i = 0; i < runs; i++)); do
     local start end
     start=$(date +%s%N)
-    "$@" >/dev/null
+    "$@" >/dev/null 2>&1
     end=$(date +%s%N)
     times+=($(((end - start) / 1000)))
   done
@@ -33,9 +33,19 @@ echo "brontel-render, four 270x220 BMP files: ${ours} ms (median of $runs)"
 echo "ImageMagick convert, one 270x220 BMP:   ${theirs} ms (median of $runs)"
 awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "ratio: %.2f (target at most 2)\n", a / b }'
 
-for options in "--format png" "--scale 2" "--format png --scale 2"; do
+for options in "--format png" "--scale 2" "--format png --scale 2" "--scale 1,2,3" \
+  "--format png --scale 1,2,3 --kit qss" "--format png --scale 1,2,3 --kit css"; do
   # shellcheck disable=SC2086 # the options are words on purpose
   other=$(median_ms "$render" "$work/design.json" -o "$work/out" $options)
   awk -v a="$other" -v b="$ours" -v o="$options" \
     'BEGIN { printf "brontel-render %s: %.1f ms, %.2fx the BMP run\n", o, a, a / b }'
+done
+
+# The skinned PNG export at three scales beside the BMP export at the same scales.
+bmp3=$(median_ms "$render" "$work/design.json" -o "$work/out" --scale 1,2,3)
+for kit in qss css; do
+  skinned=$(median_ms "$render" "$work/design.json" -o "$work/out" --format png --scale 1,2,3 \
+    --kit "$kit")
+  awk -v a="$skinned" -v b="$bmp3" -v k="$kit" \
+    'BEGIN { printf "--format png --scale 1,2,3 --kit %s: %.1f ms, %.2fx --scale 1,2,3 (BMP, %.1f ms)\n", k, a, a / b, b }'
 done

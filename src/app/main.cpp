@@ -3,6 +3,7 @@
 
 #include "app/desktop_session.h"
 #include "ui/application_shell.h"
+#include "ui/platform/qt_translation.h"
 
 // Brontel takes no command-line arguments: every start begins from the same state.
 int main(int, char** argv) {
@@ -12,6 +13,7 @@ int main(int, char** argv) {
     }
     int toolkitArgc = 1;  // the program's own name only: no argument reaches the toolkit
     QApplication application(toolkitArgc, argv);
+    brontel::installQtChineseTranslation(application);
     brontel::ApplicationShell shell;
     shell.openMainWindow();
     return application.exec();

@@ -10,8 +10,8 @@
 #include "cli/batch_progress.h"
 #include "cli/image_files.h"
 #include "cli/render_command.h"
-#include "cli/state_images.h"
 #include "design/design_reader.h"
+#include "design/state_images.h"
 #include "export/file_set_writer.h"
 
 namespace brontel {
@@ -122,9 +122,10 @@ void drawRow(const RowSettings& settings, const RowJob& job, std::size_t index, 
     }
     const auto design = rowDesign(settings, job, outcome);
     if (!design) return writer.finished(index, std::move(outcome));
-    const ExportFiles made = buildExportFiles(
-        settings.options, buttonLookOf(*design),
-        [&](const CellRequest& request) { return drawCell(*design, request, settings.pictures); });
+    const ExportFiles made =
+        buildExportFiles(settings.options, buttonLookOf(*design), [&](const CellRequest& request) {
+            return drawCell(*design, request, DesktopTheme{}, settings.pictures);
+        });
     for (const QString& note : made.notes)
         outcome.messages.push_back("note: " + note.toStdString());
     const QString folder = QDir(settings.outputFolder).filePath(job.name);

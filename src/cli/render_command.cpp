@@ -12,9 +12,9 @@
 
 #include "cli/batch_command.h"
 #include "cli/image_files.h"
-#include "cli/state_images.h"
 #include "design/design_reader.h"
 #include "design/design_writer.h"
+#include "design/state_images.h"
 #include "export/export_options.h"
 #include "export/export_pipeline.h"
 
@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: brontel-render DESIGN.json -o OUTDIR [--format bmp|png] [--scale LIST]\n"
-    "                      [--sheet vertical|horizontal] [--kit qss]\n"
+    "                      [--sheet vertical|horizontal] [--kit qss|css]\n"
     "       brontel-render DESIGN.json... -o OUTDIR [export options]\n"
     "       brontel-render --batch LIST [--design BASE] -o OUTDIR [--jobs N] [export options]\n"
     "       brontel-render --defaults\n"
@@ -44,7 +44,12 @@ constexpr const char* kUsage =
     "\"brontel\" in the images (see the comment at its top). When the design can stretch\n"
     "(no picture, no diagonal gradient, one plain caption), the images leave the caption\n"
     "to Qt and any button size keeps the corners and frame; otherwise the sheet holds the\n"
-    "button at the design's size and a note on stderr says why.\n"
+    "button at the design's size and a note on stderr says why. The Qt skin holds 1x\n"
+    "images only: Qt's style sheets draw @2x images at twice their size.\n"
+    "--kit css adds brontel.css (the class \"brontel-button\") and demo.html. A design\n"
+    "that stretches is drawn from the four images as border images, the caption left to\n"
+    "the browser with its effect as a text shadow; otherwise from one sprite sheet\n"
+    "(vertical unless --sheet horizontal) at the design's size.\n"
     "Given several design files, each is drawn into OUTDIR/<its name without extension>/.\n"
     "--batch LIST draws one button per row of LIST (CSV with a header row, or JSON Lines)\n"
     "into OUTDIR/<name>/: the column \"name\" names the folder, \"design\" the design file\n"
@@ -111,7 +116,8 @@ SheetLayout sheetLayoutNamed(const QString& name) {
 
 SkinKit skinKitNamed(const QString& name) {
     if (name == QLatin1String("qss")) return SkinKit::Qss;
-    throw Problem{"--kit must be qss, found \"" + name.toStdString() + "\""};
+    if (name == QLatin1String("css")) return SkinKit::Css;
+    throw Problem{"--kit must be qss or css, found \"" + name.toStdString() + "\""};
 }
 
 ImageFormat formatNamed(const QString& name) {
@@ -193,6 +199,9 @@ Invocation parseRender(const QStringList& arguments) {
         throw Problem{"no design file given"};
     }
     if (invocation.outputFolder.isEmpty()) throw Problem{"no output folder given (-o OUTDIR)"};
+    if (invocation.options.kit == SkinKit::Qss && invocation.options.layout != SheetLayout::Files) {
+        throw Problem{"--kit qss names the four images; it takes no --sheet"};
+    }
     return invocation;
 }
 

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "export/bmp_encoder.h"
+#include "export/css_skin.h"
 #include "export/export_file_names.h"
 #include "export/file_set_writer.h"
 #include "export/png_encoder.h"
@@ -53,17 +54,44 @@ bool addScale(const ExportOptions& options, int scale, bool withCaption,
     return true;
 }
 
-void addSkin(const ExportOptions& options, const ButtonLook& look, const SkinStretch& stretch,
-             ExportFiles& result) {
+// The layout a skin needs: the Qt sheet and stretching web skins name the four state
+// images; a fixed web skin cuts its looks out of one sprite sheet, top to bottom unless
+// the options ask for side by side. Qt's style sheets find @2x files on dense screens but
+// draw them at twice their size, corners and frame and all, so the Qt skin holds its 1x
+// images alone, which Qt enlarges smoothly there.
+ExportOptions withSkinLayout(const ExportOptions& options, const SkinStretch& stretch) {
+    ExportOptions result = options;
+    if (options.kit == SkinKit::Qss || (options.kit == SkinKit::Css && stretch.stretches)) {
+        result.layout = SheetLayout::Files;
+    } else if (options.kit == SkinKit::Css && options.layout == SheetLayout::Files) {
+        result.layout = SheetLayout::Vertical;
+    }
+    if (options.kit == SkinKit::Qss) result.scales = {1};
+    return result;
+}
+
+// `options` as laid out for the skin, `wanted` as asked.
+void addSkin(const ExportOptions& options, const ExportOptions& wanted, const ButtonLook& look,
+             const SkinStretch& stretch, ExportFiles& result) {
     if (!stretch.stretches) {
         result.notes.append(QStringLiteral("the skin's images hold the caption and fix the "
                                            "button's size: ") +
                             stretch.reasons.join("; "));
     }
+    if (options.kit == SkinKit::Qss && wanted.scales != options.scales) {
+        result.notes.append(QStringLiteral(
+            "the Qt skin holds its 1x images only: Qt's style sheets would draw @2x images at "
+            "twice their size; Qt enlarges the 1x images on dense screens"));
+    }
+    const auto add = [&](const char* name, const QByteArray& text) {
+        result.files.push_back({QString::fromLatin1(name), Bytes(text.begin(), text.end())});
+    };
     if (options.kit == SkinKit::Qss) {
-        const QByteArray sheet = qtStyleSheet(look, stretch, options.format);
-        result.files.push_back(
-            {QString::fromLatin1(kQtSkinFileName), Bytes(sheet.begin(), sheet.end())});
+        add(kQtSkinFileName, qtStyleSheet(look, stretch, options.format));
+    } else {
+        add(kCssSkinFileName,
+            cssStyleSheet(look, stretch, options.format, options.scales, options.layout));
+        add(kCssDemoFileName, cssDemoPage(look));
     }
 }
 
@@ -74,10 +102,11 @@ ExportFiles buildExportFiles(const ExportOptions& options, const ButtonLook& loo
     ExportFiles result;
     const SkinStretch stretch = skinStretchOf(look, options.kit);
     const bool withCaption = options.kit == SkinKit::None || !stretch.stretches;
-    for (int scale : options.scales) {
-        if (!addScale(options, scale, withCaption, paintCell, result)) return result;
+    const ExportOptions laidOut = withSkinLayout(options, stretch);
+    for (int scale : laidOut.scales) {
+        if (!addScale(laidOut, scale, withCaption, paintCell, result)) return result;
     }
-    if (options.kit != SkinKit::None) addSkin(options, look, stretch, result);
+    if (options.kit != SkinKit::None) addSkin(laidOut, options, look, stretch, result);
     return result;
 }
 

@@ -22,6 +22,10 @@ SkinCaption skinCaptionOf(const FaceStyle& face);
 // "#rrggbb" for a 0x00BBGGRR colour.
 QString cssColour(Colour colour);
 
+// The family name quoted for a style sheet, without the characters that could break out of
+// the string.
+QString quotedFamily(const QString& family);
+
 // The font declarations shared by Qt and CSS sheets: family, pixel size, weight, style and
 // decoration, each ending in ";".
 QString cssFontDeclarations(const QFont& font);

@@ -36,15 +36,24 @@ void addFaceReasons(const ButtonLook& look, QStringList& reasons) {
     }
 }
 
-void addQtCaptionReasons(const ButtonLook& look, QStringList& reasons) {
+// A toolkit shows one text in every state, centred vertically.
+void addCaptionReasons(const ButtonLook& look, QStringList& reasons) {
     for (const FaceStyle& face : look.faces) {
         if (face.caption() != look.faces[0].caption()) {
             reasons.append("the states' captions differ");
         }
+        if (!face.caption().empty() && face.vAlign() != 1) {
+            reasons.append("a caption is not centred vertically");
+        }
+    }
+}
+
+// Qt's style sheets have no text shadows and buttons that never wrap.
+void addQtCaptionReasons(const ButtonLook& look, QStringList& reasons) {
+    for (const FaceStyle& face : look.faces) {
         if (face.caption().empty()) continue;
         if (face.textEffect() != 0) reasons.append("a caption has a text effect");
         if (face.wordWrap() != 0) reasons.append("a caption wraps");
-        if (face.vAlign() != 1) reasons.append("a caption is not centred vertically");
     }
 }
 
@@ -53,6 +62,7 @@ void addQtCaptionReasons(const ButtonLook& look, QStringList& reasons) {
 SkinStretch skinStretchOf(const ButtonLook& look, SkinKit kit) {
     SkinStretch result;
     addFaceReasons(look, result.reasons);
+    addCaptionReasons(look, result.reasons);
     if (kit == SkinKit::Qss) addQtCaptionReasons(look, result.reasons);
     // The corner's curve lies within its radius; one more pixel holds its last partly
     // covered pixels.

@@ -20,9 +20,9 @@ struct SkinStretch {
     QStringList reasons;
 };
 
-// The stretch rule for `kit`. The Qt sheet also keeps the caption in the images when the
-// toolkit cannot draw it as designed: the captions differ between states, a caption has a
-// text effect or wraps, or it does not stand in the middle vertically.
+// The stretch rule for `kit`. The caption also stays in the images when the toolkit cannot
+// draw it as designed: the captions differ between states or one does not stand in the
+// middle vertically; for Qt also when a caption has a text effect or wraps.
 SkinStretch skinStretchOf(const ButtonLook& look, SkinKit kit);
 
 }  // namespace brontel

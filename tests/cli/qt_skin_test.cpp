@@ -5,16 +5,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
-#include "cli/state_images.h"
 #include "design/design_reader.h"
+#include "design/state_images.h"
 #include "export/export_file_names.h"
 #include "support/scratch_folder.h"
 
@@ -45,11 +48,12 @@ protected:
     void TearDown() override { qApp->setStyleSheet({}); }
 
     // Renders the kit with brontel-render and loads its sheet as a program would.
-    Design makeKit(const char* designText, std::string* err = nullptr) {
+    Design makeKit(const char* designText, std::string* err = nullptr,
+                   const QStringList& more = {}) {
         const QString design = folder.write("d.json", designText);
         QProcess process;
         process.start(BRONTEL_RENDER_PATH,
-                      {design, "-o", kit(), "--format", "png", "--kit", "qss"});
+                      QStringList{design, "-o", kit(), "--format", "png", "--kit", "qss"} + more);
         EXPECT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitCode(), 0);
         if (err) *err = process.readAllStandardError().toStdString();
@@ -171,6 +175,36 @@ TEST_F(QtSkin, AStretchingSkinKeepsCornersAndFrameAtOtherSizes) {
                 }
             }
         }
+    }
+}
+
+// On a dense screen (run with QT_SCALE_FACTOR=2) Qt draws the 1x images enlarged, corners
+// and frame where the design has them. @2x files beside them would be found by Qt and drawn
+// at twice their size, so the kit leaves them out even when asked for scale 2.
+TEST_F(QtSkin, ADenseScreenShowsTheImagesEnlarged) {
+    if (qApp->devicePixelRatio() != 2) GTEST_SKIP() << "runs under QT_SCALE_FACTOR=2";
+    std::string err;
+    makeKit(kStretching, &err, {"--scale", "1,2"});
+    EXPECT_NE(err.find("1x images only"), std::string::npos) << err;
+    EXPECT_FALSE(QFileInfo::exists(QDir(kit()).filePath(
+        scaledFileName(stateImageFileName(ButtonState::Hot, ImageFormat::Png), 2))));
+    for (ButtonState state : kButtonStates) {
+        const QImage expected =
+            overBackground(exported(state))
+                .scaled(240, 80, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage grabbed = grab(state, {120, 40}, {});
+        ASSERT_EQ(grabbed.size(), QSize(240, 80));
+        int far = 0;
+        for (int y = 0; y < 80; ++y) {
+            for (int x = 0; x < 240; ++x) {
+                const QRgb a = grabbed.pixel(x, y), b = expected.pixel(x, y);
+                const int off =
+                    std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+                if (off > 2) ++far;  // two smooth enlargements round apart by a level or two
+            }
+        }
+        EXPECT_EQ(far, 0) << indexOf(state);
     }
 }
 

@@ -11,9 +11,9 @@
 #include <array>
 #include <functional>
 
-#include "cli/scaled_design.h"
-#include "cli/state_images.h"
 #include "design/design_reader.h"
+#include "design/scaled_design.h"
+#include "design/state_images.h"
 #include "export/export_file_names.h"
 #include "support/scratch_folder.h"
 
@@ -141,6 +141,10 @@ TEST_F(RenderProcess, BadInputWritesNothingAndExitsWithTwo) {
         {{good, "-o", out, "--sheet"}, "--sheet needs a value"},
         {{good, "-o", out, "--sheet", "vertical", "--sheet", "horizontal"},
          "unexpected argument \"--sheet\""},
+        {{good, "-o", out, "--kit", "gtk"}, "--kit must be qss or css, found \"gtk\""},
+        {{good, "-o", out, "--kit", "qss", "--sheet", "vertical"},
+         "--kit qss names the four images; it takes no --sheet"},
+        {{good, "-o", out, "--kit"}, "--kit needs a value"},
     };
     for (const Case& c : cases) {
         const ProcessResult render = run(c.arguments);

@@ -62,7 +62,7 @@ else
     done
     depends=$(dpkg-deb -f "$deb" Depends)
     for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libjpeg62-turbo \
-        libpng16-16 fonts-arphic-uming fonts-wqy-microhei; do
+        libpng16-16 qt6-translations-l10n fonts-arphic-uming fonts-wqy-microhei; do
         grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "the package does not depend on $package"
     done
 fi

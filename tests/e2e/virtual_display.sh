@@ -34,7 +34,7 @@ trap end_started EXIT
 
 # Xvfb picks a free display itself and writes its number to the given descriptor.
 start_virtual_display() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     started $!
     for _ in $(seq 100); do
         [[ -s $work/display ]] && break

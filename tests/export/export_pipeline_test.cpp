@@ -106,7 +106,7 @@ TEST(ExportPipeline, AQtSkinAddsItsSheetAndDecidesWhoDrawsTheCaption) {
         FakeCells cells;
         const ExportFiles made = buildExportFiles(
             {ImageFormat::Png, {1, 2}, SheetLayout::Files, SkinKit::Qss}, look, std::ref(cells));
-        ASSERT_EQ(made.files.size(), 9u);
+        ASSERT_EQ(made.files.size(), 5u);  // the 1x images alone: see the dense-screen test
         EXPECT_EQ(made.files.back().name, "brontel.qss");
         const QString sheet =
             QString::fromUtf8(reinterpret_cast<const char*>(made.files.back().bytes.data()),
@@ -115,8 +115,30 @@ TEST(ExportPipeline, AQtSkinAddsItsSheetAndDecidesWhoDrawsTheCaption) {
         EXPECT_EQ(sheet.contains("max-width: 120px"), diagonal);
         for (const CellRequest& request : cells.requests) {
             EXPECT_EQ(request.withCaption, diagonal);
+            EXPECT_EQ(request.scale, 1);
         }
-        EXPECT_EQ(made.notes.size(), diagonal ? 1 : 0);
+        EXPECT_EQ(made.notes.size(), diagonal ? 2 : 1);
+    }
+}
+
+// A web skin cuts a fixed design's looks out of a sprite sheet; a stretching one needs the
+// four images as border images.
+TEST(ExportPipeline, AWebSkinTakesASpriteOnlyWhenTheDesignCannotStretch) {
+    ButtonLook look{120, 40, 10, {}};
+    for (bool diagonal : {false, true}) {
+        look.faces[2].setGradientMode(diagonal ? 4 : 2);
+        FakeCells cells;
+        const ExportFiles made = buildExportFiles(
+            {ImageFormat::Png, {1}, SheetLayout::Horizontal, SkinKit::Css}, look, std::ref(cells));
+        const QStringList names = namesOf(made);
+        EXPECT_EQ(names.contains("按钮_状态图片.png"), diagonal);
+        EXPECT_EQ(names.contains("按钮_按下图片.png"), !diagonal);
+        EXPECT_TRUE(names.contains("brontel.css") && names.contains("demo.html"));
+        const ExportFile& css = made.files[names.indexOf("brontel.css")];
+        const QString text = QString::fromUtf8(reinterpret_cast<const char*>(css.bytes.data()),
+                                               static_cast<qsizetype>(css.bytes.size()));
+        EXPECT_EQ(text.contains("background-position: -240px 0px"), diagonal);
+        EXPECT_EQ(text.contains("border-image-repeat: stretch repeat"), !diagonal);
     }
 }
 

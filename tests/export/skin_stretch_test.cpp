@@ -43,10 +43,10 @@ TEST(SkinStretch, EachReasonKeepsTheCaptionInTheImages) {
         {"diagonally",
          [](ButtonLook& l) { l.faces[3].setGradientMode(gradient::BottomLeftToTopRight); }, false},
         {"nothing to stretch", [](ButtonLook& l) { l.height = 16; }, false},
-        {"captions differ", [](ButtonLook& l) { l.faces[2].setCaption("Go"); }, true},
+        {"captions differ", [](ButtonLook& l) { l.faces[2].setCaption("Go"); }, false},
         {"text effect", [](ButtonLook& l) { l.faces[0].setTextEffect(2); }, true},
         {"wraps", [](ButtonLook& l) { l.faces[1].setWordWrap(1); }, true},
-        {"centred vertically", [](ButtonLook& l) { l.faces[3].setVAlign(0); }, true},
+        {"centred vertically", [](ButtonLook& l) { l.faces[3].setVAlign(0); }, false},
     };
     for (const Case& c : cases) {
         ButtonLook look = plainLook();

@@ -6,6 +6,7 @@
 
 #include "ui/dialogs/caption_dialog_look.h"
 #include "ui/platform/screen_centre.h"
+#include "ui/widgets/multi_line_edit_box.h"
 
 namespace brontel {
 
@@ -40,10 +41,9 @@ void CaptionEditor::placeControls() {
     heading->setGeometry(7, 0, 104, 24);
     heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    textBox_ = new QPlainTextEdit(this);
+    textBox_ = new MultiLineEditBox(this);
     textBox_->setObjectName(QStringLiteral("编辑框1"));
     textBox_->setGeometry(4, 24, 496, 288);
-    textBox_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     // Lines wrap at the box's edge and the view follows the caret, so no bars are needed.
     textBox_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     textBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -15,7 +15,7 @@ public:
     PictureFileChooser(const QString& name, QObject* parent);
 
     const QString& title() const { return title_; }
-    // One entry, selected when the dialog opens.
+    // The dialog's file types, ";;" between them; the first is selected when it opens.
     const QString& filter() const { return filter_; }
     const QString& lastFile() const { return lastFile_; }
     // Remembers a confirmed choice; a cancelled dialog leaves the last one.

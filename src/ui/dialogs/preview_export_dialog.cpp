@@ -24,6 +24,7 @@ const QString kQuestionTitle = QStringLiteral("提示");
 // The client area: with the desktop's 5-pixel frame and 25-pixel title bar, as on the main
 // window, the dialog is 314 x 300 pixels outside.
 constexpr QSize kClientSize(304, 270);
+constexpr QSize kOuterSize(314, 300);
 constexpr int kGroupTitlePixels = 16;
 
 // A plain window rather than a dialog, so that desktops offer its minimize button; fixed
@@ -45,7 +46,7 @@ PreviewExportDialog::PreviewExportDialog(const SharedSettings& shared, ExportDes
     setPalette(white);
     placeControls();
     loadButton(shared);
-    centreOnScreen(*this);
+    centreOuterFrameOnScreen(*this, kOuterSize);
 }
 
 void PreviewExportDialog::open(const SharedSettings& shared, QWidget* parent) {

@@ -56,10 +56,17 @@ std::vector<ImageWriteFailure> writeStateImages(const PerState<Bytes>& images,
         files.push_back({QFile::encodeName(name).toStdString(), images[indexOf(state)]});
     }
     const auto failure = writeFileSet(QFile::encodeName(folder).toStdString(), files);
+    if (!failure) return {};
+    std::vector<std::string> names;
+    for (const OutputFile& file : files) names.push_back(file.name);
+    return imageWriteFailures(*failure, names);
+}
+
+std::vector<ImageWriteFailure> imageWriteFailures(const FileSetFailure& failure,
+                                                  const std::vector<std::string>& fileNames) {
     std::vector<ImageWriteFailure> failures;
-    if (!failure) return failures;
-    for (const OutputFile& file : files) {
-        failures.push_back({QFile::decodeName(file.name.c_str()), reasonFor(*failure, file.name)});
+    for (const std::string& name : fileNames) {
+        failures.push_back({QFile::decodeName(name.c_str()), reasonFor(failure, name)});
     }
     return failures;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <string>
 #include <vector>
 
+#include "export/file_set_writer.h"
 #include "model/button_state.h"
 #include "model/bytes.h"
 
@@ -21,6 +23,12 @@ struct ImageWriteFailure {
 // not be written, in state order: all four, or none.
 std::vector<ImageWriteFailure> writeStateImages(const PerState<Bytes>& images,
                                                 const QString& folder);
+
+// Every file of a set that the writer refused, each with the reason in the user's words:
+// the file that stopped the set with its own, the others as written with it. `fileNames`
+// are the names as given to the writer.
+std::vector<ImageWriteFailure> imageWriteFailures(const FileSetFailure& failure,
+                                                  const std::vector<std::string>& fileNames);
 
 // The note that tells the user which images were not written and why.
 QString imageWriteFailureMessage(const std::vector<ImageWriteFailure>& failures);

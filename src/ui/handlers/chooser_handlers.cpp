@@ -75,9 +75,9 @@ void onPictureModeChosen(const SettingsPage& page, FaceWidget& face) {
 
 void connectChooserHandlers(const SettingsPage& page, FaceWidget& face, ChooserDialogs& dialogs) {
     FaceWidget* target = &face;
-    QObject::connect(page.fontField, &EditBox::leftButtonReleased, page.fontField,
+    QObject::connect(page.fontField, &EditBox::activated, page.fontField,
                      [page, target, &dialogs] { onFontFieldReleased(page, *target, dialogs); });
-    QObject::connect(page.pictureField, &EditBox::leftButtonReleased, page.pictureField,
+    QObject::connect(page.pictureField, &EditBox::activated, page.pictureField,
                      [page, target, &dialogs] { onPictureFieldReleased(page, *target, dialogs); });
     QObject::connect(page.pictureMode, &ComboBox::itemChosen, page.pictureMode,
                      [page, target] { onPictureModeChosen(page, *target); });

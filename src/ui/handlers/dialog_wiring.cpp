@@ -1,8 +1,11 @@
 #include "ui/handlers/dialog_wiring.h"
 
+#include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "ui/handlers/caption_field_handlers.h"
+#include "ui/handlers/export_as_command.h"
 #include "ui/handlers/preview_command.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/window/face_board.h"
@@ -16,7 +19,7 @@ namespace {
 void connectStateCaptionField(MainWindow& window, ButtonState state, SharedSettings& shared) {
     EditBox* field = window.settingsPage(state).captionField;
     FaceWidget* face = &window.board().face(state);
-    QObject::connect(field, &EditBox::leftButtonReleased, field, [field, face, &shared, &window] {
+    QObject::connect(field, &EditBox::activated, field, [field, face, &shared, &window] {
         onStateCaptionFieldReleased(*field, *face, shared, &window);
     });
 }
@@ -24,7 +27,7 @@ void connectStateCaptionField(MainWindow& window, ButtonState state, SharedSetti
 void connectSharedCaptionsField(MainWindow& window, SharedSettings& shared) {
     EditBox* field = window.sharedGroup().captionsField;
     const FaceBoard* board = &window.board();
-    QObject::connect(field, &EditBox::leftButtonReleased, field, [field, &shared, &window] {
+    QObject::connect(field, &EditBox::activated, field, [field, &shared, &window] {
         onSharedCaptionFieldReleased(*field, shared, &window);
     });
     QObject::connect(field, &EditBox::contentChanged, field,
@@ -39,12 +42,22 @@ void connectPreviewCommand(MainWindow& window, SharedSettings& shared) {
         [group, board, &shared, &window] { runPreviewCommand(*group, *board, shared, &window); });
 }
 
+// "导出为…" answers Ctrl+E anywhere in the main window.
+void connectExportAsCommand(MainWindow& window, SharedSettings& shared) {
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), &window);
+    shortcut->setObjectName(QStringLiteral("导出为_快捷键"));
+    const FaceBoard* board = &window.board();
+    QObject::connect(shortcut, &QShortcut::activated, &window,
+                     [board, &shared, &window] { runExportAsCommand(*board, shared, &window); });
+}
+
 }  // namespace
 
 void connectDialogHandlers(MainWindow& window, SharedSettings& shared) {
     for (ButtonState state : kButtonStates) connectStateCaptionField(window, state, shared);
     connectSharedCaptionsField(window, shared);
     connectPreviewCommand(window, shared);
+    connectExportAsCommand(window, shared);
 }
 
 }  // namespace brontel

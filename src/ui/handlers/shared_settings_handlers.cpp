@@ -158,7 +158,7 @@ void connectSharedSettingsHandlers(const MainWindow& window, SharedSettings& sha
                      [group, board, &shared] { onCornerChanged(*group, *board, shared); });
     QObject::connect(group->canvasColour, &ColourPicker::colourPicked, group->canvasColour,
                      [group, board] { onSharedCanvasColourPicked(*group, *board); });
-    QObject::connect(group->pictureField, &EditBox::leftButtonReleased, group->pictureField,
+    QObject::connect(group->pictureField, &EditBox::activated, group->pictureField,
                      [group, board, normalPage, &dialogs] {
                          onSharedPictureFieldReleased(*group, *board, *normalPage, dialogs);
                      });

@@ -12,13 +12,11 @@
 
 #include "model/gbk_text.h"
 #include "render/desktop_theme.h"
+#include "ui/widgets/sunken_edge.h"
 
 namespace brontel {
 
 namespace {
-
-// Width of the sunken edge drawn around the text.
-constexpr int kEdgeWidth = 2;
 
 std::size_t gbkBytes(const QString& text) {
     return gbkByteLength(text.toStdString());
@@ -68,32 +66,30 @@ bool isIntegerCharacter(QChar c) {
     return (c >= u'0' && c <= u'9') || c == u'-';
 }
 
-// The sunken edge of a client-edge window: shadow over highlight, then dark shadow over light.
-void drawSunkenEdge(QPainter& painter, const QRect& rect, const DesktopTheme& theme) {
-    const auto colour = [](Colour c) { return QColor(redOf(c), greenOf(c), blueOf(c)); };
-    const auto ring = [&](const QRect& r, Colour topLeft, Colour bottomRight) {
-        painter.setPen(colour(topLeft));
-        painter.drawLine(r.left(), r.top(), r.right() - 1, r.top());
-        painter.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
-        painter.setPen(colour(bottomRight));
-        painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-        painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
-    };
-    ring(rect, theme.shadow, theme.highlight);
-    ring(rect.adjusted(1, 1, -1, -1), theme.darkShadow, theme.light);
-}
-
 }  // namespace
 
 EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
     setFrame(false);
-    setTextMargins(kEdgeWidth, kEdgeWidth, kEdgeWidth, kEdgeWidth);
+    setTextMargins(kSunkenEdgeWidth, kSunkenEdgeWidth, kSunkenEdgeWidth, kSunkenEdgeWidth);
     connect(this, &QLineEdit::textEdited, this, &EditBox::onTextEdited);
 }
 
 void EditBox::setContent(const QString& text) {
     setText(text);
+    if (isReadOnly()) showStartOfValue();
     emit contentChanged();
+}
+
+void EditBox::setReadOnlyBox(bool readOnly) {
+    setReadOnly(readOnly);
+    if (readOnly) showStartOfValue();
+}
+
+// A font's name, or a path's first folders, say more than their ends; nobody can scroll a
+// read-only box by typing, so its text is shown from the start.
+void EditBox::showStartOfValue() {
+    setCursorPosition(0);
+    setToolTip(text());
 }
 
 bool EditBox::event(QEvent* event) {
@@ -143,7 +139,19 @@ bool EditBox::isAllowedTyping(const QString& typed) const {
                        [](QChar c) { return isIntegerCharacter(c) || !c.isPrint(); });
 }
 
+// Space types a space in a box that takes typing, so only Enter acts there.
+bool EditBox::isActivationKey(const QKeyEvent& event) const {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    const int key = event.key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || (key == Qt::Key_Space && isReadOnly());
+}
+
 void EditBox::keyPressEvent(QKeyEvent* event) {
+    if (isActivationKey(*event)) {
+        event->accept();
+        emit activated();
+        return;
+    }
     const bool typesText =
         !event->text().isEmpty() &&
         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
@@ -168,7 +176,9 @@ void EditBox::inputMethodEvent(QInputMethodEvent* event) {
 
 void EditBox::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton) emit leftButtonReleased();
+    if (event->button() != Qt::LeftButton) return;
+    emit leftButtonReleased();
+    emit activated();
 }
 
 void EditBox::paintEvent(QPaintEvent* event) {

@@ -16,11 +16,13 @@ public:
     explicit EditBox(QWidget* parent = nullptr);
 
     // Writes the text and raises contentChanged() once, even when the text is unchanged.
+    // A read-only box shows the start of a text too long for it, and the whole text as its
+    // tooltip.
     void setContent(const QString& text);
     QString content() const { return text(); }
 
     // A read-only box cannot be typed into but still reports mouse releases.
-    void setReadOnlyBox(bool readOnly) { setReadOnly(readOnly); }
+    void setReadOnlyBox(bool readOnly);
 
     // Typed printable characters other than "0" to "9" and "-" are ignored.
     void setIntegerInput(bool integerInput) { integerInput_ = integerInput; }
@@ -33,6 +35,10 @@ public:
 signals:
     void contentChanged();
     void leftButtonReleased();
+    // The user asked the box to act: the left button released over it, or, while it has the
+    // focus, Enter, or Space in a read-only box. A field that opens a dialog opens it on
+    // this, so the keyboard reaches every dialog the mouse does.
+    void activated();
 
 protected:
     bool event(QEvent* event) override;
@@ -43,9 +49,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void showStartOfValue();
     void onTextEdited();
     void finishUserEdit(const QString& before);
     bool isAllowedTyping(const QString& typed) const;
+    bool isActivationKey(const QKeyEvent& event) const;
 
     bool integerInput_ = false;
     int gbkLengthLimit_ = -1;

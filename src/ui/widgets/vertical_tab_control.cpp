@@ -3,7 +3,10 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QToolTip>
+
+#include "render/caption_font.h"
 
 namespace brontel {
 
@@ -12,7 +15,7 @@ namespace {
 constexpr int kCharHeight = 12;  // the title font's character height
 constexpr int kCharGap = 1;
 constexpr int kTitlePadding = 5;  // above the first and below the last character
-const QString kTitleFontFamily = QStringLiteral("SimSun");
+constexpr const char* kTitleFontFamily = "SimSun";
 
 QColor toQColor(Colour c) {
     return QColor(redOf(c), greenOf(c), blueOf(c));
@@ -25,17 +28,43 @@ QStringList charactersOf(const QString& title) {
     return characters;
 }
 
+// Drawn as the window's labels are drawn: without anti-aliasing, so every pixel is black
+// ink or the tab's colour, in the Song face the setup installs for "SimSun".
 QFont titleFont() {
-    QFont font(kTitleFontFamily);
-    font.setPixelSize(kCharHeight);
-    font.setWeight(QFont::Normal);
-    return font;
+    SystemFont font;
+    font.height = kCharHeight;
+    font.faceName = kTitleFontFamily;
+    return toQFont(font, DesktopTheme{});
+}
+
+// The first control of the page that Tab would reach.
+void focusFirstControl(QWidget& page) {
+    for (QWidget* w = page.nextInFocusChain(); page.isAncestorOf(w); w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(&page)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 }  // namespace
 
 VerticalTabControl::VerticalTabControl(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
+    // The tabs themselves take no focus, so the keys that turn the pages work window-wide.
+    const auto addPageKey = [this](QKeyCombination keys, int step) {
+        auto* shortcut = new QShortcut(QKeySequence(keys), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { stepPage(step); });
+    };
+    addPageKey(Qt::CTRL | Qt::Key_PageDown, 1);
+    addPageKey(Qt::CTRL | Qt::Key_PageUp, -1);
+}
+
+void VerticalTabControl::stepPage(int step) {
+    if (pageCount() == 0) return;
+    setCurrentPage((current_ + step + pageCount()) % pageCount());
+    focusFirstControl(*pages_[current_].widget);
 }
 
 int VerticalTabControl::addPage(QWidget* page, const QString& title, const QString& toolTip) {

@@ -10,7 +10,8 @@ namespace brontel {
 
 // A page control whose tabs stand in one column along its right edge, each title written
 // top to bottom. Only the current page is shown; the others keep their controls' values
-// while hidden.
+// while hidden. Ctrl+PageDown and Ctrl+PageUp, anywhere in its window, show the next or
+// the previous page, round the ends, and put the focus on that page's first control.
 class VerticalTabControl : public QWidget {
     Q_OBJECT
 
@@ -55,6 +56,7 @@ private:
         QString toolTip;
     };
 
+    void stepPage(int step);
     int tabAt(QPoint pos) const;
     int tabLength(int index) const;
     Colour colourOfTab(int index) const;

@@ -5,6 +5,7 @@
 #include "model/initial_styles.h"
 #include "ui/widgets/face_widget.h"
 #include "ui/widgets/group_box.h"
+#include "ui/widgets/release_under_pointer.h"
 #include "ui/widgets/selection_frame.h"
 #include "ui/widgets/stacking.h"
 #include "ui/window/main_window_layout.h"
@@ -59,6 +60,8 @@ FaceBoard::FaceBoard(QWidget* window)
     selectionFrame_->setObjectName("边框_标签");
     selectionFrame_->setGeometry(kSelectionFramePlace);
     stack(makeCaptions());
+    // A face reacts to a release over it, wherever the press began.
+    new ReleaseUnderPointer({faces_.begin(), faces_.end()}, group_);
 }
 
 std::vector<QWidget*> FaceBoard::makeCaptions() const {

@@ -1,11 +1,10 @@
 #include "ui/window/main_window.h"
 
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
-#include <QScreen>
 
+#include "ui/platform/screen_centre.h"
 #include "ui/widgets/face_widget.h"
 #include "ui/widgets/group_box.h"
 #include "ui/widgets/stacking.h"
@@ -68,15 +67,6 @@ QLabel* makeLogo(QWidget* window) {
     return logo;
 }
 
-// Centred on the screen by the window's outer size, frame and title bar included.
-void placeInScreenCentre(QWidget& window) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    const QRect area = screen->geometry();
-    window.move(area.left() + (area.width() - layout::kOuterSize.width()) / 2,
-                area.top() + (area.height() - layout::kOuterSize.height()) / 2);
-}
-
 }  // namespace
 
 struct MainWindow::Areas {
@@ -96,11 +86,13 @@ MainWindow::MainWindow() : QWidget(nullptr, kFixedWindowFlags) {
     paintWhite(*this);
 
     areas_ = std::make_unique<Areas>(this);
-    areas_->shared = buildSharedGroup(this);
+    // Tab visits the controls in the order they are made: down the rows of the page shown,
+    // then through the shared group column by column.
     buildSettingsColumn();
+    areas_->shared = buildSharedGroup(this);
     areas_->logo = makeLogo(this);
     stackTopmostFirst({areas_->logo, areas_->tabs, areas_->shared.group, &areas_->board.group()});
-    placeInScreenCentre(*this);
+    centreOuterFrameOnScreen(*this, layout::kOuterSize);
     connectBoardToTabs();
 }
 

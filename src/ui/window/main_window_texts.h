@@ -33,7 +33,12 @@ inline constexpr const char* kSharedPictureLabel = "统一底图";
 inline constexpr const char* kPreviewExportButton = "预览导出";
 
 inline constexpr const char* kPictureChooserTitle = "选择背景图片";
-inline constexpr const char* kPictureChooserFilter = "图片文件 (*.jpg *.gif *.bmp *.ico *.cur)";
+// The picture dialog's file types, the first selected when it opens. The first names the
+// classic picture files; the second every kind the program reads, PNG, .jpeg and PCX
+// included; the third lets any file be tried, since pictures are known by their bytes.
+inline constexpr std::array<const char*, 3> kPictureChooserFilters{
+    "图片文件 (*.jpg *.gif *.bmp *.ico *.cur)",
+    "所有支持的图片 (*.bmp *.jpg *.jpeg *.png *.gif *.ico *.cur *.pcx)", "所有文件 (*)"};
 
 // Row labels of a settings page, top to bottom.
 inline constexpr const char* kGradientModeLabel = "背景渐变方式";

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "render/desktop_theme.h"
 #include "ui/dialogs/caption_editor.h"
 #include "ui/dialogs/four_captions_dialog.h"
 #include "ui/handlers/caption_field_handlers.h"
@@ -281,6 +282,33 @@ TEST(CaptionDialogLayout, TheEditorPlacesItsControls) {
     EXPECT_EQ(box.toPlainText(), "文字");
     EXPECT_EQ(box.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(box.lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+// The colours across the box's left, right, top and bottom edges, two pixels deep each.
+QStringList edgeColours(QWidget& box) {
+    const QImage image = box.grab().toImage();
+    const int w = image.width(), h = image.height();
+    const QPoint points[]{{0, h / 2}, {1, h / 2}, {w - 1, h / 2}, {w - 2, h / 2},
+                          {w / 2, 0}, {w / 2, 1}, {w / 2, h - 1}, {w / 2, h - 2}};
+    QStringList colours;
+    for (const QPoint& point : points) colours << image.pixelColor(point).name();
+    return colours;
+}
+
+TEST(CaptionDialogLayout, TheEditorsBoxHasTheSunkenEdgeOfEveryEditBox) {
+    std::string editingText;
+    CaptionEditor editor(editingText);
+    PerState<std::string> texts;
+    FourCaptionsDialog fourCaptions(texts);
+    QWidget& editorBox = child<QPlainTextEdit>(editor, "编辑框1");
+    QWidget& singleLineBox = child<EditBox>(fourCaptions, "编辑框1");
+    const DesktopTheme theme = DesktopTheme::fromPalette(editorBox.palette());
+    const auto name = [](Colour c) { return QColor(redOf(c), greenOf(c), blueOf(c)).name(); };
+    const QString shadow = name(theme.shadow), dark = name(theme.darkShadow);
+    const QString highlight = name(theme.highlight), light = name(theme.light);
+    const QStringList sunken{shadow, dark, highlight, light, shadow, dark, highlight, light};
+    EXPECT_EQ(edgeColours(editorBox), sunken);
+    EXPECT_EQ(edgeColours(singleLineBox), sunken);
 }
 
 TEST(CaptionDialogLayout, TheFourCaptionsDialogPlacesItsControls) {

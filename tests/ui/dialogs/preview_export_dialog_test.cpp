@@ -7,7 +7,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -19,6 +21,7 @@
 #include "ui/platform/export_desktop.h"
 #include "ui/widgets/group_box.h"
 #include "ui/widgets/state_image_button.h"
+#include "ui/window/main_window.h"
 
 namespace brontel {
 namespace {
@@ -139,6 +142,20 @@ TEST_F(PreviewExportDialogTest, PlacesItsControls) {
     EXPECT_FALSE(control<QCheckBox>("禁止按钮_选择框")->isChecked());
     // The export button stands on the group's edge and must stay clickable there.
     EXPECT_EQ(dialog_->childAt(250, 12), control<QWidget>("按钮预览_按钮1"));
+}
+
+// Where a window whose outer frame is `outer` stands when centred on the screen.
+QPoint centredFramePlace(QSize outer) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return screen.topLeft() +
+           QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+}
+
+TEST_F(PreviewExportDialogTest, CentresItsOuterFrameAsTheMainWindowDoes) {
+    const PreviewExportDialog dialog(shared_, desktop_);
+    EXPECT_EQ(dialog.pos(), centredFramePlace({314, 300}));
+    const MainWindow window;
+    EXPECT_EQ(window.pos(), centredFramePlace({810, 622}));
 }
 
 TEST_F(PreviewExportDialogTest, TheButtonTakesTheCaptureAndTheRoundedOutline) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include "ui/application_shell.h"
 #include "ui/dialogs/caption_editor.h"
 #include "ui/dialogs/four_captions_dialog.h"
+#include "ui/widgets/combo_box.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/face_widget.h"
 #include "ui/widgets/vertical_tab_control.h"
@@ -97,6 +99,36 @@ TEST_F(DialogWiringTest, TheSharedFieldOpensTheFourCaptionsAndPutsThemOnTheFaces
     ASSERT_TRUE(answer.acted()) << "the four-captions dialog did not open";
     EXPECT_EQ(sharedCaptionsField().content(), "甲,乙,丙,丁,");
     EXPECT_EQ(faceCaptions(), QStringList({"甲", "乙", "丙,丁", ""}));
+}
+
+// The keyboard reaches every dialog the mouse does: the toolkit's own font and file dialogs
+// and the program's caption dialogs, each cancelled here as soon as it shows.
+TEST_F(DialogWiringTest, EnterOrSpaceOnAFocusedChooserFieldOpensItsDialog) {
+    control<ComboBox>("按钮正常_底图方式_组合框").chooseIndex(0);  // the picture field takes input
+    struct Opening {
+        const char* field;
+        Qt::Key key;
+        const char* dialog;
+    };
+    const Opening openings[]{
+        {"按钮正常_按钮文字字体_编辑框", Qt::Key_Return, "QFontDialog"},
+        {"按钮正常_按钮文字_编辑框", Qt::Key_Space, "brontel::CaptionEditor"},
+        {"按钮正常_按钮底图_编辑框", Qt::Key_Space, "QFileDialog"},
+        {"统一按钮_文本_编辑框", Qt::Key_Return, "brontel::FourCaptionsDialog"},
+        {"统一按钮_底图_编辑框", Qt::Key_Enter, "QFileDialog"},
+    };
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.field);
+        QString opened;
+        test::ActWhenShown<QDialog> cancel([&opened](QDialog* dialog) {
+            opened = QString::fromUtf8(dialog->metaObject()->className());
+            dialog->reject();
+        });
+        EditBox& field = control<EditBox>(QString::fromUtf8(opening.field));
+        field.setFocus();
+        QTest::keyClick(&field, opening.key);
+        EXPECT_EQ(opened, QString::fromUtf8(opening.dialog));
+    }
 }
 
 TEST_F(DialogWiringTest, TypingIntoTheSharedFieldReappliesTheStoredCaptions) {

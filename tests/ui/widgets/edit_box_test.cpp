@@ -63,6 +63,86 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditBoxTyping,
                                          IntegerCase{"PlainBoxTakesAll", false, "a1.", "a1."}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The box's text area as drawn, without the cursor, which blinks.
+QImage drawnText(EditBox& box, int width) {
+    return box.grab().toImage().copy(0, 0, width, box.height());
+}
+
+TEST(EditBox, AReadOnlyBoxShowsTheStartOfALongTextAndAllOfItAsTooltip) {
+    const QString head = QStringLiteral("宋体,字");
+    const QString whole =
+        head + QStringLiteral("体大小：20 /home/user/图片/很长的文件夹名/底图.jpg");
+    EditBox longBox, shortBox;
+    for (EditBox* box : {&longBox, &shortBox}) {
+        box->resize(88, 20);
+        box->setReadOnlyBox(true);
+    }
+    longBox.setContent(whole);
+    shortBox.setContent(head);
+    const int headWidth = 2 + longBox.fontMetrics().horizontalAdvance(head);
+    ASSERT_LT(headWidth, 88);
+    EXPECT_EQ(drawnText(longBox, headWidth), drawnText(shortBox, headWidth));
+    EXPECT_EQ(longBox.toolTip(), whole);
+
+    // A box made read-only after its text was written shows its start all the same.
+    EditBox late;
+    late.resize(88, 20);
+    late.setContent(whole);
+    late.setReadOnlyBox(true);
+    EXPECT_EQ(drawnText(late, headWidth), drawnText(shortBox, headWidth));
+    EXPECT_EQ(late.toolTip(), whole);
+}
+
+struct ActivationCase {
+    const char* name;
+    bool readOnly;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int activations;
+    const char* textAfter;
+};
+
+void PrintTo(const ActivationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EditBoxActivation : public testing::TestWithParam<ActivationCase> {};
+
+// Enter acts on any box; Space only on a read-only one, since elsewhere it types a space.
+TEST_P(EditBoxActivation, EnterOrSpaceActsAsTheMouseReleaseDoes) {
+    const ActivationCase& c = GetParam();
+    EditBox box;
+    box.setContent("值");
+    box.setReadOnlyBox(c.readOnly);
+    box.setCursorPosition(1);
+    QSignalSpy activated(&box, &EditBox::activated);
+    QTest::keyClick(&box, c.key, c.modifiers);
+    EXPECT_EQ(activated.count(), c.activations);
+    EXPECT_EQ(box.content(), QString::fromUtf8(c.textAfter));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditBoxActivation,
+    testing::Values(
+        ActivationCase{"ReturnOnReadOnly", true, Qt::Key_Return, Qt::NoModifier, 1, "值"},
+        ActivationCase{"KeypadEnterOnReadOnly", true, Qt::Key_Enter, Qt::KeypadModifier, 1, "值"},
+        ActivationCase{"SpaceOnReadOnly", true, Qt::Key_Space, Qt::NoModifier, 1, "值"},
+        ActivationCase{"ReturnOnEditable", false, Qt::Key_Return, Qt::NoModifier, 1, "值"},
+        ActivationCase{"SpaceOnEditableTypes", false, Qt::Key_Space, Qt::NoModifier, 0, "值 "},
+        ActivationCase{"CtrlReturnDoesNothing", true, Qt::Key_Return, Qt::ControlModifier, 0, "值"},
+        ActivationCase{"LetterOnReadOnly", true, Qt::Key_A, Qt::NoModifier, 0, "值"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EditBox, ALeftButtonReleaseActivatesTheBox) {
+    EditBox box;
+    box.setReadOnlyBox(true);
+    QSignalSpy activated(&box, &EditBox::activated);
+    QTest::mouseClick(&box, Qt::RightButton);
+    EXPECT_EQ(activated.count(), 0);
+    QTest::mouseClick(&box, Qt::LeftButton);
+    EXPECT_EQ(activated.count(), 1);
+}
+
 TEST(EditBox, IntegerInputLeavesControlKeysPasteAndProgramTextAlone) {
     EditBox box;
     box.setIntegerInput(true);

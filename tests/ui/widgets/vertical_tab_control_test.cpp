@@ -54,6 +54,31 @@ protected:
     std::array<QWidget*, 4> pages{};
 };
 
+// Every title is drawn as the window's labels are: black ink without anti-aliasing, each
+// pixel either ink or the tab's own colour, in glyphs of the 12-pixel Song face.
+TEST_F(VerticalTabControlTest, TitlesAreCrispBlackOnTheTabColour) {
+    const QImage image = control.grab().toImage();
+    for (int tab = 0; tab < control.pageCount(); ++tab) {
+        SCOPED_TRACE(kTitles[tab]);
+        const QRect inside = control.tabRect(tab).adjusted(1, 1, -1, -1);
+        const QColor ground = image.pixelColor(inside.topLeft());
+        int ink = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel == QColor(Qt::black)) {
+                    ++ink;
+                } else if (pixel != ground) {
+                    ADD_FAILURE() << "pixel " << x << "," << y << " is "
+                                  << pixel.name().toStdString();
+                    return;
+                }
+            }
+        }
+        EXPECT_GT(ink, 4 * 12);  // four characters, each well over a column of ink
+    }
+}
+
 TEST_F(VerticalTabControlTest, AddingPagesRaisesNothingAndShowsOnlyTheFirst) {
     VerticalTabControl fresh;
     QSignalSpy changed(&fresh, &VerticalTabControl::pageChanged);

@@ -256,7 +256,9 @@ const char* pageGroupName(int page) {
 
 void expectPictureChooserSettings(const PictureFileChooser& chooser) {
     EXPECT_EQ(chooser.title(), "选择背景图片");
-    EXPECT_EQ(chooser.filter(), "图片文件 (*.jpg *.gif *.bmp *.ico *.cur)");
+    EXPECT_EQ(chooser.filter(),
+              "图片文件 (*.jpg *.gif *.bmp *.ico *.cur);;"
+              "所有支持的图片 (*.bmp *.jpg *.jpeg *.png *.gif *.ico *.cur *.pcx);;所有文件 (*)");
     EXPECT_TRUE(chooser.lastFile().isEmpty());
 }
 

@@ -37,6 +37,14 @@ protected:
 
     void clickFace(ButtonState state) { clickAt(face(state), QPoint(30, 30)); }
 
+    // Press at one point and release at another, through the window, so that Qt holds the
+    // pointer for whatever got the press.
+    void dragAcross(QWidget& from, QPoint start, QWidget& to, QPoint end) {
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, from.mapTo(&window, start));
+        QTest::mouseMove(window.windowHandle(), to.mapTo(&window, end));
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, to.mapTo(&window, end));
+    }
+
     // The colour the tab is drawn with, away from its title and its outline; the pointer is
     // over no tab.
     QColor drawnTabColour(int page) {
@@ -104,6 +112,41 @@ TEST_F(MainWindowReactionsTest, CutAwayCornersAndTheFrameRimDoNotReact) {
 
     clickAt(disabled, QPoint(135, 110));  // the rounded face itself still reacts
     EXPECT_EQ(tabs().currentPage(), 3);
+}
+
+TEST_F(MainWindowReactionsTest, TheReleaseAloneCountsWhereverThePressBegan) {
+    GroupBox& board = window.board().group();
+    const QPoint insideFace(135, 110);
+    struct Drag {
+        const char* name;
+        QWidget* from;
+        QPoint start;
+        ButtonState releasedOver;
+    };
+    const Drag drags[]{
+        {"hot face to pressed face", &face(ButtonState::Hot), insideFace, ButtonState::Pressed},
+        {"pressed face to hot face", &face(ButtonState::Pressed), insideFace, ButtonState::Hot},
+        {"gap between cells to disabled face", &board, {284, 140}, ButtonState::Disabled},
+        {"caption above the board to normal face", &board, {40, 20}, ButtonState::Normal},
+    };
+    for (const Drag& drag : drags) {
+        SCOPED_TRACE(drag.name);
+        QSignalSpy released(&face(drag.releasedOver), &FaceWidget::leftButtonReleased);
+        dragAcross(*drag.from, drag.start, face(drag.releasedOver), insideFace);
+        EXPECT_EQ(released.count(), 1);
+        EXPECT_EQ(tabs().currentPage(), static_cast<int>(indexOf(drag.releasedOver)));
+        EXPECT_EQ(framePlace(), face(drag.releasedOver).pos() - QPoint(2, 2));
+    }
+}
+
+TEST_F(MainWindowReactionsTest, AReleaseOverACutAwayCornerAfterAPressElsewhereChangesNothing) {
+    FaceWidget& disabled = face(ButtonState::Disabled);
+    disabled.setRoundedRegion(270, 220, 40);
+    QSignalSpy released(&disabled, &FaceWidget::leftButtonReleased);
+    dragAcross(face(ButtonState::Hot), {135, 110}, disabled, {1, 1});  // the canvas lies there
+    EXPECT_EQ(released.count(), 0);
+    EXPECT_EQ(tabs().currentPage(), 0);
+    EXPECT_EQ(framePlace(), QPoint(10, 29));
 }
 
 TEST_F(MainWindowReactionsTest, ClickingATabActsAsReleasingOverItsFace) {

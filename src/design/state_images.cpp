@@ -1,6 +1,6 @@
-#include "cli/state_images.h"
+#include "design/state_images.h"
 
-#include "cli/scaled_design.h"
+#include "design/scaled_design.h"
 #include "export/bmp_encoder.h"
 #include "export/cell_composite.h"
 #include "export/corner_coverage.h"
@@ -60,12 +60,13 @@ ButtonLook buttonLookOf(const Design& design) {
     return look;
 }
 
-QImage drawCell(const Design& design, const CellRequest& request, SharedPictures* pictures) {
+QImage drawCell(const Design& design, const CellRequest& request, const DesktopTheme& desktop,
+                SharedPictures* pictures) {
     Design scaled = scaledDesign(design, request.scale);
     if (!request.withCaption) {
         for (StateDesign& state : scaled.states) state.face.setCaption({});
     }
-    const DesktopTheme theme = scaledTheme(DesktopTheme{}, request.scale);
+    const DesktopTheme theme = scaledTheme(desktop, request.scale);
     return request.format == ImageFormat::Png
                ? renderTransparentCell(scaled, request.state, theme, pictures)
                : renderCell(scaled, request.state, theme, pictures);

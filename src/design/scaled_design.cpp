@@ -1,4 +1,4 @@
-#include "cli/scaled_design.h"
+#include "design/scaled_design.h"
 
 #include <cstdint>
 #include <limits>

@@ -32,7 +32,9 @@ ButtonLook buttonLookOf(const Design& design);
 
 // The cell an export asks for, drawn from the design at the request's scale; without the
 // caption when the request leaves it to the toolkit that shows the button.
+// The window passes its desktop's theme; brontel-render keeps the fixed defaults. With
+// `pictures`, faces take their pictures from those already decoded.
 QImage drawCell(const Design& design, const CellRequest& request,
-                SharedPictures* pictures = nullptr);
+                const DesktopTheme& theme = DesktopTheme{}, SharedPictures* pictures = nullptr);
 
 }  // namespace brontel

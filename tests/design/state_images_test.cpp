@@ -1,11 +1,11 @@
-#include "cli/state_images.h"
+#include "design/state_images.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <cstdint>
 
-#include "cli/scaled_design.h"
+#include "design/scaled_design.h"
 #include "export/bmp_encoder.h"
 #include "export/corner_coverage.h"
 #include "render/gradient_colour.h"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+#include "export/export_options.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace brontel {
+
+// "导出为…": where and how the four images are exported: the folder, the format, the scales
+// (1× to 4×, at least one), four files or one sheet, and a ready skin for Qt or the web.
+// Every control carries an object name, so tests and tools find it.
+class ExportAsDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    ExportAsDialog(const QString& folder, QWidget* parent = nullptr);
+
+    QString folder() const;
+    ExportOptions options() const;
+
+private:
+    void placeControls(const QString& folder);
+    void chooseFolder();
+    void updateExportButton();
+
+    QLineEdit* folderField_ = nullptr;
+    QComboBox* formatBox_ = nullptr;
+    QCheckBox* scaleBoxes_[kLargestScale] = {};
+    QComboBox* layoutBox_ = nullptr;
+    QComboBox* kitBox_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+};
+
+}  // namespace brontel

@@ -1,0 +1,73 @@
+#include "ui/handlers/export_as_command.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "design/state_images.h"
+#include "export/export_pipeline.h"
+#include "ui/dialogs/export_as_dialog.h"
+#include "ui/dialogs/state_image_files.h"
+#include "ui/platform/export_desktop.h"
+#include "ui/widgets/face_widget.h"
+#include "ui/window/face_board.h"
+
+namespace brontel {
+namespace {
+
+const QString kOpenFolderQuestion = QStringLiteral("是否打开目录？");
+const QString kQuestionTitle = QStringLiteral("提示");
+
+// The design the board shows: the faces' size, the shared corners, each face and its canvas
+// colour.
+Design boardDesign(const FaceBoard& board, const SharedSettings& shared) {
+    Design design;
+    design.width = board.face(ButtonState::Normal).width();
+    design.height = board.face(ButtonState::Normal).height();
+    design.cornerDiameter = shared.cornerDiameter;
+    for (ButtonState state : kButtonStates) {
+        design.states[indexOf(state)].face = board.face(state).style();
+        design.states[indexOf(state)].canvasColour = board.canvas(state).style().backColour();
+    }
+    return design;
+}
+
+// Writes the files, or tells the user which were not written and why.
+void writeFiles(const QString& folder, const ExportFiles& made, ExportDesktop& desktop) {
+    if (made.problem) {
+        desktop.warn(*made.problem, kQuestionTitle);
+        return;
+    }
+    QDir().mkpath(folder);
+    const auto failure = writeExportFiles(folder, made.files);
+    if (!failure) return;
+    std::vector<std::string> names;
+    for (const ExportFile& file : made.files) {
+        names.push_back(QFile::encodeName(file.name).toStdString());
+    }
+    desktop.warn(imageWriteFailureMessage(imageWriteFailures(*failure, names)), kQuestionTitle);
+}
+
+}  // namespace
+
+void runExportAsCommand(const FaceBoard& board, const SharedSettings& shared,
+                        ExportDesktop& desktop, const ExportAsAnswer& answer, QWidget* window) {
+    ExportAsDialog dialog(desktop.outputDir(), window);
+    if (!answer(dialog)) return;
+    const QString folder = dialog.folder();
+    const Design design = boardDesign(board, shared);
+    const DesktopTheme theme = DesktopTheme::fromPalette(board.face(ButtonState::Normal).palette());
+    const ExportFiles made = buildExportFiles(
+        dialog.options(), buttonLookOf(design),
+        [&](const CellRequest& request) { return drawCell(design, request, theme); });
+    writeFiles(folder, made, desktop);
+    if (desktop.askYesNo(kOpenFolderQuestion, kQuestionTitle)) desktop.openFolder(folder);
+}
+
+void runExportAsCommand(const FaceBoard& board, const SharedSettings& shared, QWidget* window) {
+    SystemExportDesktop desktop;
+    runExportAsCommand(
+        board, shared, desktop,
+        [](ExportAsDialog& dialog) { return dialog.exec() == QDialog::Accepted; }, window);
+}
+
+}  // namespace brontel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include "model/shared_settings.h"
+
+class QWidget;
+
+namespace brontel {
+
+class ExportAsDialog;
+class ExportDesktop;
+class FaceBoard;
+
+// Lets the user fill in the export dialog; false when the user cancels. Tests answer here.
+using ExportAsAnswer = std::function<bool(ExportAsDialog&)>;
+
+// "导出为…" (Ctrl+E): asks where and how, draws the board's design at every chosen scale
+// through the one export pipeline, writes all files as one set into the chosen folder
+// (made when missing), names every file that could not be written, and then asks
+// "是否打开目录？".
+void runExportAsCommand(const FaceBoard& board, const SharedSettings& shared,
+                        ExportDesktop& desktop, const ExportAsAnswer& answer, QWidget* window);
+
+// The command with the real dialog, message boxes and file browser.
+void runExportAsCommand(const FaceBoard& board, const SharedSettings& shared, QWidget* window);
+
+}  // namespace brontel

@@ -1,0 +1,131 @@
+#include "ui/handlers/export_as_command.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "act_when_shown.h"
+#include "export/bmp_encoder.h"
+#include "ui/application_shell.h"
+#include "ui/dialogs/export_as_dialog.h"
+#include "ui/handlers/preview_command.h"
+#include "ui/platform/export_desktop.h"
+#include "ui/window/face_board.h"
+#include "ui/window/main_window.h"
+
+namespace brontel {
+namespace {
+
+// Answers in the user's place and remembers what the export asked.
+class FakeDesktop : public ExportDesktop {
+public:
+    QString outputDir() const override { return folder; }
+    void warn(const QString& text, const QString&) override { warnings.push_back(text); }
+    bool askYesNo(const QString& text, const QString&) override {
+        questions.push_back(text);
+        return answer;
+    }
+    void openFolder(const QString& opened) override { openedFolders.push_back(opened); }
+
+    QString folder;
+    bool answer = true;
+    QStringList warnings, questions, openedFolders;
+};
+
+// The wired main window; the command runs on its board, the dialog answered by the test.
+class ExportAsCommandTest : public testing::Test {
+protected:
+    ExportAsCommandTest() {
+        shell.openMainWindow();
+        desktop.folder = scratch.filePath("out");
+    }
+
+    // Runs the command, setting the dialog's controls by their names.
+    void run(const QString& format, const QList<int>& scales, const QString& kit = "无") {
+        runExportAsCommand(
+            shell.mainWindow()->board(), shell.sharedSettings(), desktop,
+            [&](ExportAsDialog& dialog) {
+                EXPECT_EQ(dialog.findChild<QLineEdit*>("导出为_文件夹_编辑框")->text(),
+                          desktop.folder);
+                auto* formatBox = dialog.findChild<QComboBox*>("导出为_格式_组合框");
+                formatBox->setCurrentIndex(formatBox->findText(format, Qt::MatchStartsWith));
+                for (int scale = 1; scale <= 4; ++scale) {
+                    dialog.findChild<QCheckBox*>(QString("导出为_%1倍_复选框").arg(scale))
+                        ->setChecked(scales.contains(scale));
+                }
+                auto* kitBox = dialog.findChild<QComboBox*>("导出为_皮肤_组合框");
+                kitBox->setCurrentIndex(kitBox->findText(kit));
+                return true;
+            },
+            shell.mainWindow());
+    }
+
+    QByteArray file(const QString& name) const {
+        QFile f(QDir(desktop.folder).filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    ApplicationShell shell;
+    QTemporaryDir scratch;
+    FakeDesktop desktop;
+};
+
+// The default choices write what "导出图片" writes: the board's four cells as BMP files.
+TEST_F(ExportAsCommandTest, BmpAtOneTimesIsExactlyTheBoardsCells) {
+    run("BMP", {1});
+    const FaceBoard& board = shell.mainWindow()->board();
+    for (ButtonState state : kButtonStates) {
+        const QString name =
+            QString::fromUtf8(std::array{"按钮_正常图片.bmp", "按钮_点燃图片.bmp",
+                                         "按钮_按下图片.bmp", "按钮_禁止图片.bmp"}[indexOf(state)]);
+        const Bytes expected = encodeBmp(captureCell(board, state));
+        const QByteArray written = file(name);
+        EXPECT_EQ(Bytes(written.begin(), written.end()), expected) << name.toStdString();
+    }
+    EXPECT_TRUE(desktop.warnings.isEmpty());
+    EXPECT_EQ(desktop.questions, QStringList{"是否打开目录？"});
+    EXPECT_EQ(desktop.openedFolders, QStringList{desktop.folder});
+}
+
+TEST_F(ExportAsCommandTest, PngAtTwoScalesWithAWebSkin) {
+    run("PNG", {1, 2}, "网页 CSS");
+    QStringList names = QDir(desktop.folder).entryList(QDir::Files);
+    EXPECT_TRUE(names.contains("brontel.css") && names.contains("demo.html"));
+    const QString stem = names.contains("按钮_状态图片.png") ? "按钮_状态图片" : "按钮_正常图片";
+    const QImage one = QImage::fromData(file(stem + ".png"));
+    const QImage two = QImage::fromData(file(stem + "@2x.png"));
+    ASSERT_FALSE(one.isNull()) << names.join(' ').toStdString();
+    EXPECT_EQ(two.size(), one.size() * 2);
+}
+
+// A folder that cannot hold the files: every file is named, and the question still comes.
+TEST_F(ExportAsCommandTest, FilesThatCannotBeWrittenAreNamed) {
+    QFile blocker(desktop.folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    run("BMP", {1, 2});
+    ASSERT_EQ(desktop.warnings.size(), 1);
+    for (const char* name : {"按钮_正常图片.bmp", "按钮_禁止图片@2x.bmp"}) {
+        EXPECT_TRUE(desktop.warnings[0].contains(QString::fromUtf8(name)))
+            << desktop.warnings[0].toStdString();
+    }
+    EXPECT_EQ(desktop.questions, QStringList{"是否打开目录？"});
+}
+
+// Ctrl+E in the main window opens the dialog on the output folder; cancelling writes nothing.
+TEST_F(ExportAsCommandTest, ControlEOpensTheDialog) {
+    shell.mainWindow()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shell.mainWindow()));
+    test::ActWhenShown<ExportAsDialog> cancel([](ExportAsDialog* dialog) { dialog->reject(); });
+    QTest::keyClick(shell.mainWindow(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(cancel.acted());
+}
+
+}  // namespace
+}  // namespace brontel
