@@ -95,13 +95,14 @@ ListSurvey survey(BatchListReader& reader, const std::string& listName, const QD
 // The designs rows start from, each read once.
 class BaseDesigns {
 public:
-    // False, with the reason on `err`, when a design named by a usable row cannot be read.
+    // False, with the reason on `err`, when the base design cannot be read. A design file
+    // named by rows that cannot be read is told on `err` too, and fails only those rows.
     bool load(const QString& base, const std::set<QString>& paths, std::ostream& err) {
-        bool ok = loadOne(base, err);
+        if (!loadOne(base, err)) return false;
         for (const QString& path : paths) {
-            if (!designs_.contains(path)) ok = loadOne(path, err) && ok;
+            if (!designs_.contains(path)) loadOne(path, err);
         }
-        return ok;
+        return true;
     }
     const std::map<QString, Design>& all() const { return designs_; }
 

@@ -56,7 +56,14 @@ std::optional<std::string> applyCells(const RowJob& job, const RowSettings& sett
 // The row's design: the one it starts from with its fields set.
 std::optional<Design> rowDesign(const RowSettings& settings, const RowJob& job,
                                 RowOutcome& outcome) {
-    Design design = settings.designs->at(job.design.isEmpty() ? settings.baseDesign : job.design);
+    const auto start =
+        settings.designs->find(job.design.isEmpty() ? settings.baseDesign : job.design);
+    if (start == settings.designs->end()) {
+        outcome.fail(job.source + ": the design \"" + job.design.toStdString() +
+                     "\" cannot be read");
+        return std::nullopt;
+    }
+    Design design = start->second;
     std::vector<std::string> warnings;
     const auto problem = applyCells(job, settings, design, warnings);
     for (const std::string& warning : warnings) outcome.messages.push_back("warning: " + warning);

@@ -29,10 +29,12 @@ struct RowJob {
 
 // What every row of a batch is drawn with.
 struct RowSettings {
-    const std::map<QString, Design>* designs = nullptr;  // by file; "" for the initial design
-    QString baseDesign;                                  // for rows that name none
-    bool fromText = false;                               // the values are CSV text
-    QString listFolder;                                  // where picture paths start
+    // The designs rows start from, by file ("" for the initial design); a file that could
+    // not be read is missing, and fails the rows naming it.
+    const std::map<QString, Design>* designs = nullptr;
+    QString baseDesign;     // for rows that name none
+    bool fromText = false;  // the values are CSV text
+    QString listFolder;     // where picture paths start
     QString outputFolder;
     ExportOptions options;
     int jobs = 1;

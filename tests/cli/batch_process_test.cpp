@@ -226,6 +226,13 @@ TEST_F(BatchProcess, SeveralDesignFilesEachGetTheFolderOfTheirName) {
     EXPECT_TRUE(treeOf(folder.filePath("out/a")) == treeOf(folder.filePath("single")));
     EXPECT_EQ(treeOf(folder.filePath("out/b.v2")).size(), 4u);
     EXPECT_EQ(render({a, a, "-o", folder.filePath("twice")}).exitCode, 2);
+    // A design that cannot be read fails its own folder only.
+    const QString broken = folder.write("broken.json", "{\"width\": }");
+    const ProcessResult some = render({a, broken, "-o", folder.filePath("some")});
+    EXPECT_EQ(some.exitCode, 1);
+    EXPECT_THAT(some.err, HasSubstr("broken.json:1:"));
+    EXPECT_THAT(some.err, HasSubstr("2 个按钮，1 个失败"));
+    EXPECT_EQ(treeOf(folder.filePath("some/a")).size(), 4u);
 }
 
 // The progress line is drawn for a person at a terminal; a pipe or a log gets the summary only.
