@@ -34,7 +34,7 @@ const BatchCell* cellNamed(const BatchRow& row, const char* field) {
 std::string nameProblem(const QString& name) {
     if (name.isEmpty()) return "the name is empty";
     if (name == "." || name == "..")
-        return "the name \"" + name.toStdString() + "\" is not a folder's own";
+        return "the name \"" + name.toStdString() + "\" is not a plain file name";
     if (name.contains('/') || name.contains(QChar(0))) {
         return "the name \"" + name.toStdString() +
                "\" holds a slash or NUL; it must be a plain file name";
