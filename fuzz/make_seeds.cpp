@@ -168,6 +168,20 @@ std::vector<Seed> designSeeds() {
     };
 }
 
+// Batch lists of both kinds, with every kind of column, quoting and the faults a list can hold.
+std::vector<Seed> batchListSeeds() {
+    return {
+        {"list_csv", textBytes("name,design,caption,width,normal.backColour,hot.font.size,"
+                               "pressed.font.bold\r\n"
+                               "ok,,Hi,120,#FF0000,14,true\r\n"
+                               "\"q,\"\"x\"\"\",,\"two\nlines\",abc,red,,\r\n")},
+        {"list_csv_bom", textBytes("\xEF\xBB\xBFname,caption\n按钮,宋体\n\n,x\n")},
+        {"list_csv_bad", textBytes("name,,name\na,b\"c,\"d\"e\n\"open")},
+        {"list_jsonl", textBytes("{\"name\":\"a\",\"width\":100,\"hot\":{\"caption\":\"H\"}}\n"
+                                 "{\"name\":\"b\",\"normal.font.size\":12}\n{bad\n[1]\n")},
+    };
+}
+
 void write(const fs::path& folder, const std::vector<Seed>& seeds) {
     fs::create_directories(folder);
     for (const Seed& seed : seeds) {
@@ -193,5 +207,6 @@ int main(int argc, char** argv) {
     for (const auto& seeds : {bmp, gif, icon, pcx, jpegAndPngSeeds()})
         write(root / "decode_picture", seeds);
     write(root / "design_reader", designSeeds());
+    write(root / "batch_list", batchListSeeds());
     return 0;
 }

@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-12}
 build=${FUZZ_BUILD_DIR:-build/fuzz}
-fuzzers=(decode_picture bmp gif icon pcx design_reader)
+fuzzers=(decode_picture bmp gif icon pcx design_reader batch_list)
 
 cmake --preset fuzz -B "$build" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target brontel-fuzz-seeds "${fuzzers[@]/%/_fuzzer}"

@@ -21,12 +21,15 @@ std::string describe(const FileSetFailure& failure, const QString& folder) {
 
 }  // namespace
 
+ImageFilesProblem imageFilesProblem(const FileSetFailure& failure, const QString& folder) {
+    return {describe(failure, folder), failure.cause == FileSetFailure::Cause::NotRegular};
+}
+
 std::optional<ImageFilesProblem> replaceImageFiles(const QString& folder,
                                                    const std::vector<ExportFile>& files) {
     const auto failure = writeExportFiles(folder, files);
     if (!failure) return std::nullopt;
-    return ImageFilesProblem{describe(*failure, folder),
-                             failure->cause == FileSetFailure::Cause::NotRegular};
+    return imageFilesProblem(*failure, folder);
 }
 
 }  // namespace brontel

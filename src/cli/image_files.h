@@ -17,6 +17,9 @@ struct ImageFilesProblem {
     bool refused = false;
 };
 
+// The problem a failed set of images in `folder` is reported as.
+ImageFilesProblem imageFilesProblem(const FileSetFailure& failure, const QString& folder);
+
 // Writes the files of an export into the existing folder as one set: all are replaced, or
 // none is and the old files stay as they were.
 std::optional<ImageFilesProblem> replaceImageFiles(const QString& folder,

@@ -1,11 +1,16 @@
 #include "cli/render_command.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <algorithm>
+#include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "cli/batch_command.h"
 #include "cli/image_files.h"
 #include "design/design_reader.h"
 #include "design/design_writer.h"
@@ -19,6 +24,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: brontel-render DESIGN.json -o OUTDIR [--format bmp|png] [--scale LIST]\n"
     "                      [--sheet vertical|horizontal] [--kit qss|css]\n"
+    "       brontel-render DESIGN.json... -o OUTDIR [export options]\n"
+    "       brontel-render --batch LIST [--design BASE] -o OUTDIR [--jobs N] [export options]\n"
     "       brontel-render --defaults\n"
     "\n"
     "Draws the four state images of the button in DESIGN.json and writes them into OUTDIR\n"
@@ -43,14 +50,25 @@ constexpr const char* kUsage =
     "that stretches is drawn from the four images as border images, the caption left to\n"
     "the browser with its effect as a text shadow; otherwise from one sprite sheet\n"
     "(vertical unless --sheet horizontal) at the design's size.\n"
+    "Given several design files, each is drawn into OUTDIR/<its name without extension>/.\n"
+    "--batch LIST draws one button per row of LIST (CSV with a header row, or JSON Lines)\n"
+    "into OUTDIR/<name>/: the column \"name\" names the folder, \"design\" the design file\n"
+    "the row starts from (else BASE, else the initial design), and any other column sets the\n"
+    "design field of its dotted name (width, normal.backColour, hot.font.size; \"caption\"\n"
+    "sets all four captions). Bad rows are named and skipped. --jobs N draws N rows at once\n"
+    "(default: the number of processors).\n"
     "--defaults prints the design of a freshly started program.\n"
     "\n"
-    "Exit status: 0 done, 1 an image could not be drawn or written, 2 bad arguments,\n"
-    "design file or output folder.\n";
+    "Exit status: 0 done, 1 an image (or a row) could not be drawn or written, 2 bad\n"
+    "arguments, design file, list or output folder.\n";
 
 struct Invocation {
     enum class Kind { Render, Defaults, Help } kind = Kind::Render;
     QString designPath;
+    QStringList extraDesigns;  // further design files: a batch of whole designs
+    QString listPath;          // --batch
+    QString baseDesign;        // --design
+    int jobs = 0;              // --jobs; 0: one per processor
     QString outputFolder;
     ExportOptions options;
     QStringList optionsGiven;  // each option may be given once
@@ -107,6 +125,16 @@ ImageFormat formatNamed(const QString& name) {
     throw Problem{"--format must be bmp or png, found \"" + name.toStdString() + "\""};
 }
 
+int jobsNamed(const QString& text) {
+    bool ok = false;
+    const int jobs = text.toInt(&ok);
+    if (!ok || jobs < 1 || jobs > 256) {
+        throw Problem{"--jobs must be a number from 1 to 256, found \"" + text.toStdString() +
+                      "\""};
+    }
+    return jobs;
+}
+
 // Stores the value of an option that takes one; a repeated option is refused.
 void takeOptionValue(const QString& option, const QString& value, Invocation& invocation) {
     if (invocation.optionsGiven.contains(option)) {
@@ -116,6 +144,12 @@ void takeOptionValue(const QString& option, const QString& value, Invocation& in
     ExportOptions& options = invocation.options;
     if (option == "-o") {
         invocation.outputFolder = value;
+    } else if (option == "--batch") {
+        invocation.listPath = value;
+    } else if (option == "--design") {
+        invocation.baseDesign = value;
+    } else if (option == "--jobs") {
+        invocation.jobs = jobsNamed(value);
     } else if (option == "--format") {
         options.format = formatNamed(value);
     } else if (option == "--scale") {
@@ -128,8 +162,18 @@ void takeOptionValue(const QString& option, const QString& value, Invocation& in
 }
 
 bool takesValue(const QString& argument) {
-    return argument == "-o" || argument == "--format" || argument == "--scale" ||
+    return argument == "-o" || argument == "--batch" || argument == "--design" ||
+           argument == "--jobs" || argument == "--format" || argument == "--scale" ||
            argument == "--sheet" || argument == "--kit";
+}
+
+void checkBatchArguments(const Invocation& invocation) {
+    if (!invocation.listPath.isEmpty() && !invocation.designPath.isEmpty()) {
+        throw Problem{"--batch takes its designs from the list and --design, not as arguments"};
+    }
+    if (invocation.listPath.isEmpty() && !invocation.baseDesign.isEmpty()) {
+        throw Problem{"--design is only for --batch"};
+    }
 }
 
 Invocation parseRender(const QStringList& arguments) {
@@ -142,13 +186,18 @@ Invocation parseRender(const QStringList& arguments) {
                                                : argument.toStdString() + " needs a value"};
             }
             takeOptionValue(argument, arguments[++i], invocation);
-        } else if (argument.startsWith('-') || !invocation.designPath.isEmpty()) {
+        } else if (argument.startsWith('-')) {
             throw Problem{"unexpected argument \"" + argument.toStdString() + "\""};
+        } else if (!invocation.designPath.isEmpty()) {
+            invocation.extraDesigns.append(argument);
         } else {
             invocation.designPath = argument;
         }
     }
-    if (invocation.designPath.isEmpty()) throw Problem{"no design file given"};
+    checkBatchArguments(invocation);
+    if (invocation.designPath.isEmpty() && invocation.listPath.isEmpty()) {
+        throw Problem{"no design file given"};
+    }
     if (invocation.outputFolder.isEmpty()) throw Problem{"no output folder given (-o OUTDIR)"};
     if (invocation.options.kit == SkinKit::Qss && invocation.options.layout != SheetLayout::Files) {
         throw Problem{"--kit qss names the four images; it takes no --sheet"};
@@ -204,6 +253,31 @@ int render(const Invocation& invocation, std::ostream& err,
     return kExitDone;
 }
 
+bool isBatch(const Invocation& invocation) {
+    return !invocation.listPath.isEmpty() || !invocation.extraDesigns.isEmpty();
+}
+
+// The progress line is for a person watching a terminal, never for a log or a pipe.
+bool errIsTerminal(const std::ostream& err) {
+    return &err == &std::cerr && ::isatty(STDERR_FILENO) == 1;
+}
+
+int renderBatch(const Invocation& invocation, std::ostream& err,
+                const std::function<void()>& startDrawing) {
+    BatchRequest request;
+    request.listPath = invocation.listPath;
+    if (request.listPath.isEmpty())
+        request.designs = QStringList{invocation.designPath} + invocation.extraDesigns;
+    request.baseDesign = invocation.baseDesign;
+    request.outputFolder = invocation.outputFolder;
+    request.options = invocation.options;
+    request.jobs = invocation.jobs > 0
+                       ? invocation.jobs
+                       : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    request.showProgress = errIsTerminal(err);
+    return runBatch(request, err, startDrawing);
+}
+
 }  // namespace
 
 int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostream& err,
@@ -224,6 +298,7 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
         case Invocation::Kind::Render:
             break;
     }
+    if (isBatch(*invocation)) return renderBatch(*invocation, err, startDrawing);
     return render(*invocation, err, startDrawing);
 }
 

@@ -30,8 +30,10 @@ struct Context {
     std::string fileName;
     QDir folder;
     std::vector<std::string>* warnings;
-    std::map<QString, QByteArray> pictures;
-    mutable std::map<QString, std::string> pictureProblems;  // why a picture gives none
+    std::map<QString, QByteArray> pictures{};
+    mutable std::map<QString, std::string> pictureProblems{};  // why a picture gives none
+    bool textValues = false;  // numbers and booleans may come as text, as list cells hold them
+    PictureFiles* pictureFiles = nullptr;  // files read once for many designs, when shared
 
     std::string where(const std::string& field) const {
         return fileName + ": " + (field.empty() ? "top level" : "field \"" + field + "\"");
@@ -74,6 +76,14 @@ void expectType(const Context& ctx, const std::string& field, const QJsonValue& 
 // Whole numbers beyond the 32-bit range are held at its ends; each field then holds the
 // value to its own domain.
 int readInteger(const Context& ctx, const std::string& field, const QJsonValue& value) {
+    if (ctx.textValues && value.isString()) {
+        bool ok = false;
+        const double number = value.toString().toDouble(&ok);
+        if (!ok)
+            ctx.fail(field,
+                     "expected an integer, found \"" + value.toString().toStdString() + "\"");
+        return readInteger(ctx, field, QJsonValue(number));
+    }
     const double number = value.toDouble();
     if (!value.isDouble() || !std::isfinite(number) || std::trunc(number) != number) {
         ctx.fail(field, std::string("expected an integer, found ") +
@@ -85,6 +95,9 @@ int readInteger(const Context& ctx, const std::string& field, const QJsonValue& 
 }
 
 bool readBoolean(const Context& ctx, const std::string& field, const QJsonValue& value) {
+    if (ctx.textValues && (value == QJsonValue("true") || value == QJsonValue("false"))) {
+        return value == QJsonValue("true");
+    }
     expectType(ctx, field, value, QJsonValue::Bool, "a boolean");
     return value.toBool();
 }
@@ -174,6 +187,14 @@ std::optional<Bytes> readPictureFile(const QString& path, std::string& problem) 
     return std::move(reading.bytes);
 }
 
+// The picture file's bytes held by a style, or why there are none (and no bytes).
+PictureFile loadPicture(const QString& path) {
+    PictureFile file;
+    auto bytes = readPictureFile(path, file.problem);
+    file.holder.setPicture(bytes ? std::move(*bytes) : Bytes{});
+    return file;
+}
+
 void readPictureFromFile(const Context& ctx, const std::string& field, StateDesign& state) {
     if (state.picturePath.empty()) return;  // no picture: the state's style has none
     // The system would end the path at the NUL and open a different file than written.
@@ -181,13 +202,14 @@ void readPictureFromFile(const Context& ctx, const std::string& field, StateDesi
         ctx.fail(field, "the path holds a NUL character");
     }
     const QString path = ctx.folder.filePath(QString::fromStdString(state.picturePath));
-    std::string problem;
-    auto bytes = readPictureFile(path, problem);
-    if (!bytes) {
+    const auto file = ctx.pictureFiles
+                          ? ctx.pictureFiles->read(path, [&] { return loadPicture(path); })
+                          : std::make_shared<const PictureFile>(loadPicture(path));
+    if (!file->problem.empty()) {
         ctx.warnings->push_back(ctx.where(field) + ": cannot read picture \"" + path.toStdString() +
-                                "\": " + problem + "; drawn without it");
+                                "\": " + file->problem + "; drawn without it");
     }
-    state.face.setPicture(bytes ? std::move(*bytes) : Bytes{});
+    state.face.sharePicture(file->holder);
 }
 
 // A picture carried in the design's own table; it obeys the limits of a picture file.
@@ -353,7 +375,7 @@ std::map<std::string, ControlState> readControls(const Context& ctx, const std::
 // The design's pictures by name, each at most as large as a picture file may be.
 std::map<QString, QByteArray> readPictureTable(const Context& ctx, const QJsonValue& value) {
     const QJsonObject object = readObject(ctx, "pictures", value);
-    std::map<QString, QByteArray> pictures;
+    std::map<QString, QByteArray> pictures{};
     for (auto it = object.begin(); it != object.end(); ++it) {
         const std::string field = member("pictures", it.key());
         const QByteArray text = QString::fromStdString(readText(ctx, field, it.value())).toLatin1();
@@ -449,6 +471,38 @@ std::string position(const QByteArray& text, qsizetype offset) {
     return std::to_string(line) + ":" + std::to_string(column);
 }
 
+// Sets a field below a state: one of its own, or one of its font's ("font.size"), the font
+// starting from the defaults when the state has none.
+void setStatePath(const Context& ctx, const std::string& field, const QStringList& path,
+                  const QJsonValue& value, StateDesign& state) {
+    if (path.size() == 1) {
+        readStateField(ctx, field, path[0], value, state);
+        // A row's picture replaces the base design's, carried or not, as a file would.
+        if (path[0] == "picture") {
+            state.face.setPicture({});
+            readPictureFromFile(ctx, field, state);
+        }
+        return;
+    }
+    if (path.size() != 2 || path[0] != "font") ctx.fail(field, "unknown field");
+    FontSpec font = state.face.font().value_or(FontSpec{});
+    readFontField(ctx, field, path[1], value, font);
+    state.face.setFont(font);
+}
+
+void setPath(const Context& ctx, const std::string& field, const QJsonValue& value,
+             Design& design) {
+    QStringList path = QString::fromStdString(field).split('.');
+    const QString top = path.takeFirst();
+    for (ButtonState state : kButtonStates) {
+        if (top != QLatin1String(kStateKeys[indexOf(state)]) || path.isEmpty()) continue;
+        return setStatePath(ctx, field, path, value, design.states[indexOf(state)]);
+    }
+    if (!path.isEmpty() || !readTopLevelField(ctx, top, value, design)) {
+        ctx.fail(field, "unknown field");
+    }
+}
+
 DesignReading refused(std::string error) {
     DesignReading reading;
     reading.error = std::move(error);
@@ -469,7 +523,7 @@ DesignReading parseDesign(const QByteArray& json, const QString& fileName, const
                        ": malformed JSON: " + problem->what);
     }
     DesignReading reading;
-    Context ctx{fileName.toStdString(), QDir(folder), &reading.warnings, {}, {}};
+    Context ctx{fileName.toStdString(), QDir(folder), &reading.warnings};
     try {
         reading.design = readRoot(ctx, document);
     } catch (const DesignError& error) {
@@ -490,6 +544,22 @@ DesignReading readDesign(const QString& path) {
     const QByteArray json(reinterpret_cast<const char*>(reading.bytes.data()),
                           static_cast<qsizetype>(reading.bytes.size()));
     return parseDesign(json, path, QFileInfo(path).absolutePath());
+}
+
+}  // namespace brontel
+
+namespace brontel {
+
+std::optional<std::string> setDesignField(Design& design, const DesignFieldValue& field) {
+    Context ctx{field.source, QDir(field.folder), field.warnings};
+    ctx.textValues = field.fromText;
+    ctx.pictureFiles = field.pictureFiles;
+    try {
+        setPath(ctx, field.name, field.value, design);
+    } catch (const DesignError& error) {
+        return error.message;
+    }
+    return std::nullopt;
 }
 
 }  // namespace brontel

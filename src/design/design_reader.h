@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonValue>
 #include <QString>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "design/design.h"
+#include "design/picture_files.h"
 
 namespace brontel {
 
@@ -29,5 +31,21 @@ DesignReading readDesign(const QString& path);
 
 // Reads design text. `fileName` names it in messages; `folder` is where picture paths start.
 DesignReading parseDesign(const QByteArray& json, const QString& fileName, const QString& folder);
+
+// One field to set on a design, named by its dotted path as a design file nests it
+// ("width", "hot.backColour", "normal.font.size").
+struct DesignFieldValue {
+    std::string name;
+    QJsonValue value;
+    bool fromText = false;  // numbers and booleans written as text, as a CSV cell holds them
+    std::string source;     // names where the value came from in messages, such as "list.csv:3"
+    QString folder;         // where a picture path starts
+    std::vector<std::string>* warnings = nullptr;  // pictures that cannot be read
+    PictureFiles* pictureFiles = nullptr;          // shares picture files read before; may be null
+};
+
+// Sets the field as a design file's reader would; the error names the field. A state's font
+// field set on a state without a font starts from the default font.
+std::optional<std::string> setDesignField(Design& design, const DesignFieldValue& field);
 
 }  // namespace brontel

@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "export/folder_lock.h"
@@ -91,7 +93,8 @@ public:
     std::optional<FileSetFailure> stage(const OutputFile& file);
     std::optional<FileSetFailure> makeDurable(Durability durability);
     std::optional<FileSetFailure> close();
-    std::optional<FileSetFailure> renameAll();
+    // `syncFolder` makes the new names durable at once; a group flushes them all later.
+    std::optional<FileSetFailure> renameAll(bool syncFolder = true);
 
 private:
     int folder_;
@@ -138,7 +141,7 @@ std::optional<FileSetFailure> StagedSet::close() {
     return failure;
 }
 
-std::optional<FileSetFailure> StagedSet::renameAll() {
+std::optional<FileSetFailure> StagedSet::renameAll(bool syncFolder) {
     for (StagedFile& file : files_) {
         if (::renameat(folder_, file.temporary.c_str(), folder_, file.name.c_str()) != 0) {
             return systemFailure(Cause::System, file.name, errno);
@@ -146,15 +149,20 @@ std::optional<FileSetFailure> StagedSet::renameAll() {
         file.renamed = true;
     }
     // The new names themselves must reach the disk, not only the files' contents.
-    if (::fsync(folder_) != 0) return systemFailure(Cause::System, {}, errno);
+    if (syncFolder && ::fsync(folder_) != 0) return systemFailure(Cause::System, {}, errno);
+    return std::nullopt;
+}
+
+std::optional<FileSetFailure> checkNames(int folder, std::span<const OutputFile> files) {
+    for (const OutputFile& file : files) {
+        if (auto failure = checkName(folder, file.name)) return failure;
+    }
     return std::nullopt;
 }
 
 std::optional<FileSetFailure> writeLocked(int folder, std::span<const OutputFile> files,
                                           Durability durability) {
-    for (const OutputFile& file : files) {
-        if (auto failure = checkName(folder, file.name)) return failure;
-    }
+    if (auto failure = checkNames(folder, files)) return failure;
     StagedSet set(folder);
     for (const OutputFile& file : files) {
         if (auto failure = set.stage(file)) return failure;
@@ -182,6 +190,89 @@ std::optional<FileSetFailure> writeFileSet(const std::string& folder,
     }
     ::close(fd);
     return failure;
+}
+
+// One set of a group: its folder, open until the group is done, and its staged files.
+struct FileSetGroup::StagedFolder {
+    StagedFolder(int fd, std::vector<std::string> names)
+        : fd(fd), names(std::move(names)), set(std::make_unique<StagedSet>(fd)) {}
+    ~StagedFolder() {
+        set.reset();
+        ::close(fd);
+    }
+    int fd;
+    std::vector<std::string> names;
+    std::unique_ptr<StagedSet> set;  // removes whatever did not take its name
+};
+
+FileSetGroup::FileSetGroup() = default;
+FileSetGroup::~FileSetGroup() = default;
+FileSetGroup::FileSetGroup(FileSetGroup&&) noexcept = default;
+FileSetGroup& FileSetGroup::operator=(FileSetGroup&&) noexcept = default;
+
+std::optional<FileSetFailure> FileSetGroup::stage(const std::string& folder,
+                                                  std::span<const OutputFile> files) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return systemFailure(Cause::Folder, {}, errno);
+    std::vector<std::string> names;
+    for (const OutputFile& file : files) names.push_back(file.name);
+    auto staged = std::make_unique<StagedFolder>(fd, std::move(names));
+    if (auto failure = checkNames(fd, files)) return failure;
+    for (const OutputFile& file : files) {
+        if (auto failure = staged->set->stage(file)) return failure;
+    }
+    // Closed now, so a large group holds one descriptor per set; the group's flush makes the
+    // contents durable all the same.
+    if (auto failure = staged->set->close()) return failure;
+    sets_.push_back(std::move(staged));
+    return std::nullopt;
+}
+
+namespace {
+
+// One flush per file system the folders live on: the whole group's data, or its names.
+std::optional<FileSetFailure> flushFileSystems(const std::vector<int>& folders) {
+    std::set<dev_t> flushed;
+    for (int folder : folders) {
+        struct stat info {};
+        if (::fstat(folder, &info) != 0) return systemFailure(Cause::System, {}, errno);
+        if (!flushed.insert(info.st_dev).second) continue;
+        if (::syncfs(folder) == 0) continue;
+        if (errno != ENOSYS) return systemFailure(Cause::System, {}, errno);
+        ::sync();
+    }
+    return std::nullopt;
+}
+
+// Renames the set's files under its folder's lock, so a rival run's set and this one each
+// land whole; the names are checked again, as something may have taken one meanwhile.
+std::optional<FileSetFailure> renameLocked(int folder, const std::vector<std::string>& names,
+                                           StagedSet& set) {
+    const FolderLock lock(folder);
+    if (!lock.held()) return FileSetFailure{Cause::Folder, {}, lock.error(), lock.problem()};
+    for (const std::string& name : names) {
+        if (auto failure = checkName(folder, name)) return failure;
+    }
+    return set.renameAll(false);
+}
+
+}  // namespace
+
+std::vector<std::optional<FileSetFailure>> FileSetGroup::commit() {
+    std::vector<std::optional<FileSetFailure>> results(sets_.size());
+    std::vector<int> folders;
+    for (const auto& staged : sets_) folders.push_back(staged->fd);
+    auto failure = flushFileSystems(folders);
+    for (std::size_t i = 0; i < sets_.size(); ++i) {
+        results[i] = failure;
+        if (!results[i]) results[i] = renameLocked(sets_[i]->fd, sets_[i]->names, *sets_[i]->set);
+    }
+    if (!failure) failure = flushFileSystems(folders);
+    for (auto& result : results) {
+        if (!result) result = failure;
+    }
+    sets_.clear();
+    return results;
 }
 
 }  // namespace brontel

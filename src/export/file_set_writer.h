@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace brontel {
 
@@ -40,5 +42,30 @@ struct FileSetFailure {
 std::optional<FileSetFailure> writeFileSet(const std::string& folder,
                                            std::span<const OutputFile> files,
                                            Durability durability = Durability::SyncFileSystem);
+
+// Many sets, each written into its own folder with the guarantees of writeFileSet, made
+// durable together: one flush of the file system before any file takes its name and one
+// after, instead of two flushes per set, which is what makes a batch of thousands of small
+// sets fast. A set staged but never committed leaves nothing behind.
+class FileSetGroup {
+public:
+    FileSetGroup();
+    ~FileSetGroup();
+    FileSetGroup(FileSetGroup&&) noexcept;
+    FileSetGroup& operator=(FileSetGroup&&) noexcept;
+
+    // Checks the names and writes the files under temporary names beside them. A failure
+    // leaves nothing of this set; the set is then not part of the group.
+    std::optional<FileSetFailure> stage(const std::string& folder,
+                                        std::span<const OutputFile> files);
+    std::size_t size() const { return sets_.size(); }
+    // Flushes once, renames each set's files onto their names under its folder's lock, and
+    // flushes the names. One result per staged set, in staging order; the group is empty after.
+    std::vector<std::optional<FileSetFailure>> commit();
+
+private:
+    struct StagedFolder;
+    std::vector<std::unique_ptr<StagedFolder>> sets_;
+};
 
 }  // namespace brontel

@@ -57,6 +57,12 @@ public:
     void setTextColour(Colour c) { textColour_ = c; }
     void setBackColour(Colour c) { backColour_ = c; }
     void setPicture(Bytes picture);
+    // Takes the picture of `other` with its revision, so both are known to hold the same
+    // bytes and a picture decoded for one serves the other.
+    void sharePicture(const FaceStyle& other) {
+        picture_ = other.picture_;
+        pictureRevision_ = other.pictureRevision_;
+    }
     void setPictureMode(int value) { pictureMode_ = clamp(value, 0, 2); }
     void setGradientMode(int value) { gradientMode_ = clamp(value, 0, 8); }
     void setGradientColour1(Colour c) { gradientColour1_ = c; }

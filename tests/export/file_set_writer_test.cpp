@@ -196,3 +196,48 @@ TEST_F(FileSetWriter, ConcurrentWritersNeverLeaveAMixedSet) {
 
 }  // namespace
 }  // namespace brontel
+
+namespace brontel {
+namespace {
+
+// Sets of a group: each folder gets its files at commit and nothing before; a set that
+// cannot take its names fails alone.
+TEST(FileSetGroup, SetsTakeTheirNamesOnlyWhenCommittedAndFailAlone) {
+    const ScratchFolder root;
+    const std::string text = "image";
+    const std::vector<OutputFile> files{{"a.bmp", bytesOf(text)}, {"b.bmp", bytesOf(text)}};
+    const auto folder = [&](const char* name) {
+        QDir(root.path()).mkdir(name);
+        return root.filePath(name);
+    };
+    const auto visible = [](const QString& dir) {
+        return QDir(dir).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    FileSetGroup group;
+    ASSERT_FALSE(group.stage(local(folder("one")), files));
+    ASSERT_FALSE(group.stage(local(folder("two")), files));
+    ASSERT_FALSE(group.stage(local(folder("three")), files));
+    EXPECT_EQ(QDir(root.filePath("one")).entryList(QDir::Files), QStringList());
+    ASSERT_EQ(::mkfifo(local(root.filePath("two/b.bmp")).c_str(), 0644), 0);  // taken meanwhile
+    const auto results = group.commit();
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_FALSE(results[0]);
+    ASSERT_TRUE(results[1]);
+    EXPECT_EQ(results[1]->cause, Cause::NotRegular);
+    EXPECT_FALSE(results[2]);
+    EXPECT_EQ(visible(root.filePath("one")), (QStringList{"a.bmp", "b.bmp"}));
+    EXPECT_EQ(readAll(root.filePath("three/b.bmp")), "image");
+    EXPECT_EQ(visible(root.filePath("two")), QStringList{"b.bmp"});
+    EXPECT_EQ(group.size(), 0u);
+
+    FileSetGroup dropped;
+    ASSERT_FALSE(dropped.stage(local(folder("four")), files));
+    ASSERT_TRUE(dropped.stage(local(root.filePath("two")), files));  // the FIFO refuses it
+    EXPECT_EQ(dropped.size(), 1u);
+    dropped = FileSetGroup();
+    EXPECT_EQ(visible(root.filePath("four")), QStringList());
+}
+
+}  // namespace
+}  // namespace brontel

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <thread>
+#include <vector>
+
 #include "render/picture/image_compare.h"
 #include "render/picture/sample_pictures.h"
 #include "render/shared_pictures.h"
@@ -108,6 +112,33 @@ TEST(PictureCache, KeepsOnlyWhatAFaceShows) {
     EXPECT_EQ(twice->image.size(), QSize(270, 220));
     const ShownPicture* shrunk = cache.pictureFor(file, 1, PictureNeed{2, QSize(270, 220), 1, 0});
     EXPECT_EQ(shrunk->image.size(), QSize(244, 220));
+}
+
+}  // namespace
+}  // namespace brontel
+
+namespace brontel {
+namespace {
+
+// Batch rows draw faces on several threads from the same bytes: each gets the picture, and
+// a face drawn after them shares one already made instead of decoding again.
+TEST(SharedPictures, FacesOnSeveralThreadsShareTheirPicture) {
+    const QImage pattern = samples::rgbPattern(6, 5);
+    const Bytes file = samples::bmpFile(pattern);
+    const QByteArray digest = pictureDigest(file);
+    const PictureNeed need{0, QSize(270, 220), 1, 0};
+    std::vector<std::shared_ptr<const ShownPicture>> held(4);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        threads.emplace_back([&, i] { held[i] = sharedShownPicture(file, digest, need); });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (const auto& picture : held) {
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(samePixels(picture->image, pattern));
+    }
+    const auto later = sharedShownPicture(file, digest, need);
+    EXPECT_NE(std::find(held.begin(), held.end(), later), held.end());
 }
 
 }  // namespace

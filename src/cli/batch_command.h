@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <ostream>
+
+#include "export/export_options.h"
+
+namespace brontel {
+
+// What a batch run is asked for: the rows of a list file, or several design files, each
+// drawn into its own sub-folder of the output folder.
+struct BatchRequest {
+    QString listPath;     // the batch list; empty when the designs below are drawn instead
+    QStringList designs;  // design files, each drawn into the folder of its base name
+    QString baseDesign;   // the design a row without its own starts from; empty: initial
+    QString outputFolder;
+    ExportOptions options;
+    int jobs = 1;               // rows drawn at once
+    bool showProgress = false;  // a progress line on `err`, for a terminal
+};
+
+// Draws every row and writes each into its own sub-folder, as a single run of the row's design
+// would. Bad rows are named on `err` and skipped. Returns the exit status: 0 all written, 1 a
+// row failed, 2 the list, a design or the names cannot be used (nothing is drawn then).
+// `startDrawing` is called once before the first row is drawn.
+int runBatch(const BatchRequest& request, std::ostream& err,
+             const std::function<void()>& startDrawing);
+
+}  // namespace brontel

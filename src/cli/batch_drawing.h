@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/batch_list.h"
+#include "design/design.h"
+#include "design/picture_files.h"
+#include "export/export_options.h"
+
+namespace brontel {
+
+// One row of a batch, ready to draw: its folder name, the design file it starts from and the
+// fields it sets. A row with a problem is only reported.
+struct RowJob {
+    int line = 0;
+    std::string source;  // names the row in messages: "list.csv:3"
+    QString name;
+    QString design;  // the design file it starts from; empty for the batch's base design
+    std::vector<BatchCell> cells;
+    std::string problem;
+};
+
+// What every row of a batch is drawn with.
+struct RowSettings {
+    // The designs rows start from, by file ("" for the initial design); a file that could
+    // not be read is missing, and fails the rows naming it.
+    const std::map<QString, Design>* designs = nullptr;
+    QString baseDesign;     // for rows that name none
+    bool fromText = false;  // the values are CSV text
+    QString listFolder;     // where picture paths start
+    QString outputFolder;
+    ExportOptions options;
+    int jobs = 1;
+    bool showProgress = false;
+    PictureFiles* pictureFiles = nullptr;  // picture files the rows name, each read once
+};
+
+// Draws the rows on `settings.jobs` threads into OUTDIR/<name>/, each as a single run of its
+// design would, and makes them durable a group at a time. Messages come out in row order
+// whatever the threads, then the summary line. Returns 0, or 1 when any row failed.
+// `nextRow` gives the rows one at a time, `count` of them; it is called by one thread at a time.
+int drawRows(const RowSettings& settings, std::size_t count,
+             const std::function<std::optional<RowJob>()>& nextRow, std::ostream& err);
+
+}  // namespace brontel

@@ -1,0 +1,57 @@
+#include "cli/batch_progress.h"
+
+#include <cstdio>
+
+namespace brontel {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kRedrawInterval = std::chrono::milliseconds(100);
+
+std::string progressText(std::size_t done, std::size_t total, double seconds) {
+    const double rate = seconds > 0 ? static_cast<double>(done) / seconds : 0;
+    const double left = rate > 0 ? static_cast<double>(total - done) / rate : 0;
+    char text[128];
+    std::snprintf(text, sizeof text, "%zu/%zu rows, %.1f/s, %.0f s left", done, total, rate, left);
+    return text;
+}
+
+}  // namespace
+
+BatchProgress::BatchProgress(std::ostream& err, bool shown, std::size_t total)
+    : err_(err), shown_(shown), total_(total), start_(Clock::now()), lastDraw_(start_) {}
+
+void BatchProgress::rowDone() {
+    ++done_;
+    draw();
+}
+
+void BatchProgress::message(const std::string& text) {
+    clear();
+    err_ << text << "\n";
+    draw();
+}
+
+void BatchProgress::finish() {
+    clear();
+    shown_ = false;
+}
+
+void BatchProgress::draw() {
+    if (!shown_) return;
+    const auto now = Clock::now();
+    if (drawnOnce_ && now - lastDraw_ < kRedrawInterval) return;
+    const double seconds = std::chrono::duration<double>(now - start_).count();
+    err_ << "\r\x1b[K" << progressText(done_, total_, seconds) << std::flush;
+    lastDraw_ = now;
+    drawn_ = true;
+    drawnOnce_ = true;
+}
+
+void BatchProgress::clear() {
+    if (!shown_ || !drawn_) return;
+    err_ << "\r\x1b[K";
+    drawn_ = false;
+}
+
+}  // namespace brontel
