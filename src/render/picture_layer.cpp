@@ -82,14 +82,13 @@ void drawCentred(QImage& surface, const QImage& picture, int ratio, const QRect&
     copyPlaced(surface, part, visible.topLeft(), clip);
 }
 
-}  // namespace
-
-void drawPictureLayer(QImage& surface, const DecodedPicture& picture, int pictureMode,
-                      const QRect& interior, const QRect& clip, QRegion& uncovered,
-                      Colour background, int pixelRatio) {
-    const QRect area = clip & interior & surface.rect();
-    if (area.isEmpty()) return;
-    const QImage prepared = flattenOver(picture.image, background);
+// A picture at its own size, centred, tiled or at the top left, laid over the background
+// where it is translucent. `image` may hold only the top-left part of a picture of size
+// `natural`: as much as the interior can show.
+void drawUnshrunk(QImage& surface, const QImage& image, QSize natural, int pictureMode,
+                  const QRect& interior, const QRect& area, QRegion& uncovered, Colour background,
+                  int pixelRatio) {
+    const QImage prepared = flattenOver(image, background);
     if (prepared.isNull()) return;
     const auto mode = static_cast<PictureMode>(std::clamp(pictureMode, 0, 2));
     if (mode == PictureMode::Centred) {
@@ -104,7 +103,18 @@ void drawPictureLayer(QImage& surface, const DecodedPicture& picture, int pictur
         return;
     }
     copyPlaced(surface, blocks, interior.topLeft(), area);
-    uncovered -= QRect(interior.topLeft(), prepared.size() * pixelRatio);
+    uncovered -= QRect(interior.topLeft(), natural * pixelRatio);
+}
+
+}  // namespace
+
+void drawPictureLayer(QImage& surface, const DecodedPicture& picture, int pictureMode,
+                      const QRect& interior, const QRect& clip, QRegion& uncovered,
+                      Colour background, int pixelRatio) {
+    const QRect area = clip & interior & surface.rect();
+    if (area.isEmpty()) return;
+    drawUnshrunk(surface, picture.image, picture.image.size(), pictureMode, interior, area,
+                 uncovered, background, pixelRatio);
 }
 
 void drawShownPicture(QImage& surface, const ShownPicture& picture, int pictureMode,
@@ -119,23 +129,9 @@ void drawShownPicture(QImage& surface, const ShownPicture& picture, int pictureM
         copyPlaced(surface, picture.image, placed.topLeft(), area);
         return;
     }
-    const QImage prepared = flattenOver(picture.image, background);
-    if (prepared.isNull()) return;
-    const auto mode = static_cast<PictureMode>(std::clamp(pictureMode, 0, 2));
-    if (mode == PictureMode::Centred) {
-        // Not shrunk, so the whole picture is held.
-        drawCentred(surface, prepared, pixelRatio, interior, area, uncovered);
-        return;
-    }
-    const QImage blocks = replicated(prepared, pixelRatio, shownSize(interior.size(), pixelRatio));
-    if (blocks.isNull()) return;
-    if (mode == PictureMode::Tiled) {
-        fillTiled(surface, blocks, interior.topLeft(), area);
-        uncovered = QRegion();
-        return;
-    }
-    copyPlaced(surface, blocks, interior.topLeft(), area);
-    uncovered -= QRect(interior.topLeft(), picture.natural * pixelRatio);
+    // Not shrunk: a centred picture is held whole, the others as much as the face shows.
+    drawUnshrunk(surface, picture.image, picture.natural, pictureMode, interior, area, uncovered,
+                 background, pixelRatio);
 }
 
 }  // namespace brontel
