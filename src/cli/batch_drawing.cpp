@@ -74,6 +74,7 @@ std::optional<Design> rowDesign(const RowSettings& settings, const RowJob& job,
 
 std::vector<OutputFile> outputFilesOf(const std::vector<ExportFile>& files) {
     std::vector<OutputFile> set;
+    set.reserve(files.size());
     for (const ExportFile& file : files) {
         set.push_back({QFile::encodeName(file.name).toStdString(), file.bytes});
     }

@@ -16,6 +16,10 @@ std::string at(const std::string& fileName, int line, int column) {
     return fileName + ":" + std::to_string(line) + ":" + std::to_string(column);
 }
 
+std::string twiceNamed(const std::string& where, const std::string& column) {
+    return where + ": column \"" + column + "\" named twice";
+}
+
 // Walks CSV text character by character, keeping the line and column for messages.
 class CsvScanner {
 public:
@@ -136,7 +140,7 @@ std::vector<std::string> header(CsvScanner& in, const std::string& fileName) {
         const std::string where = at(fileName, names.line, field.column);
         if (name.empty()) throw ListError{where + ": a column without a name"};
         for (const std::string& seen : columns) {
-            if (seen == name) throw ListError{where + ": column \"" + name + "\" named twice"};
+            if (seen == name) throw ListError{twiceNamed(where, name)};
         }
         columns.push_back(name);
     }
@@ -162,7 +166,7 @@ BatchRow csvRow(const CsvRecord& record, const std::vector<std::string>& columns
 
 // Line and column (from 1, in characters) of a byte offset within one line.
 int columnOf(const QByteArray& line, qsizetype offset) {
-    return QString::fromUtf8(line.left(offset)).size() + 1;
+    return static_cast<int>(QString::fromUtf8(line.left(offset)).size()) + 1;
 }
 
 BatchRow jsonRow(const QByteArray& line, int lineNumber, const std::string& fileName) {

@@ -340,7 +340,8 @@ PerState<std::string> readCaptions(const Context& ctx, const std::string& field,
         ctx.fail(field, "expected 4 captions");
     PerState<std::string> captions;
     for (ButtonState state : kButtonStates) {
-        captions[indexOf(state)] = readText(ctx, field, array[indexOf(state)]);
+        const auto index = static_cast<qsizetype>(indexOf(state));
+        captions[indexOf(state)] = readText(ctx, field, array[index]);
     }
     return captions;
 }

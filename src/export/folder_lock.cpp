@@ -43,11 +43,10 @@ bool FolderLock::tryOnce() {
     }
     struct stat locked {};
     struct stat named {};
-    if (::fstat(fd, &locked) != 0) {
-        failWith(errno);
-    } else if (!S_ISREG(locked.st_mode)) {
+    const bool known = ::fstat(fd, &locked) == 0;
+    if (known && !S_ISREG(locked.st_mode)) {
         problem_ = "its lock file is not a regular file";
-    } else if (lockWaiting(fd) != 0) {
+    } else if (!known || lockWaiting(fd) != 0) {
         failWith(errno);
     }
     if (!problem_.empty()) {

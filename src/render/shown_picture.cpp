@@ -126,6 +126,7 @@ ShownPicturesResult decodeShownPictures(std::span<const std::uint8_t> bytes,
     if (const auto* error = std::get_if<PictureError>(&result)) return *error;
     try {
         std::vector<ShownPicture> pictures;
+        pictures.reserve(sinks.size());
         for (ShownPartSink& sink : sinks)
             pictures.push_back(sink.take(std::get<PictureKind>(result)));
         return pictures;

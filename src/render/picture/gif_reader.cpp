@@ -108,7 +108,7 @@ std::optional<PictureError> emitScreen(QSize size, const Frame& frame, QRgb back
             const std::uint8_t* index =
                 indices.data() + std::size_t(place[std::size_t(frameRow)]) * frame.width;
             for (int x = 0; x < visibleWidth; ++x)
-                row[std::size_t(frame.left + x)] = palette[index[x]];
+                row[std::size_t(frame.left) + std::size_t(x)] = palette[index[x]];
         }
         sink.row(y, row.data());
     }

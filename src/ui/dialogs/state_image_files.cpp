@@ -51,6 +51,7 @@ QString reasonFor(const FileSetFailure& failure, const std::string& fileName) {
 std::vector<ImageWriteFailure> writeStateImages(const PerState<Bytes>& images,
                                                 const QString& folder) {
     std::vector<OutputFile> files;
+    files.reserve(kButtonStates.size());
     for (const ButtonState state : kButtonStates) {
         const QString name = QString::fromUtf8(kExportFileNames[indexOf(state)]);
         files.push_back({QFile::encodeName(name).toStdString(), images[indexOf(state)]});
@@ -58,6 +59,7 @@ std::vector<ImageWriteFailure> writeStateImages(const PerState<Bytes>& images,
     const auto failure = writeFileSet(QFile::encodeName(folder).toStdString(), files);
     if (!failure) return {};
     std::vector<std::string> names;
+    names.reserve(files.size());
     for (const OutputFile& file : files) names.push_back(file.name);
     return imageWriteFailures(*failure, names);
 }
@@ -65,6 +67,7 @@ std::vector<ImageWriteFailure> writeStateImages(const PerState<Bytes>& images,
 std::vector<ImageWriteFailure> imageWriteFailures(const FileSetFailure& failure,
                                                   const std::vector<std::string>& fileNames) {
     std::vector<ImageWriteFailure> failures;
+    failures.reserve(fileNames.size());
     for (const std::string& name : fileNames) {
         failures.push_back({QFile::decodeName(name.c_str()), reasonFor(failure, name)});
     }

@@ -217,7 +217,8 @@ std::string windowDesignProblem(const MainWindow& window, const Design& design,
                                 const std::string& fileName) {
     const std::map<std::string, QObject*> controls = namedControls(window);
     for (const auto& [name, state] : design.controls) {
-        const std::string field = fileName + ": field \"controls." + name + "\": ";
+        std::string field = fileName;
+        field.append(": field \"controls.").append(name).append("\": ");
         const auto it = controls.find(name);
         if (it == controls.end()) return field + "no such control in the window";
         const std::string problem = valueProblem(it->second, state.value);
