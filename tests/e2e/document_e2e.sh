@@ -14,10 +14,7 @@ require_tools Xvfb xdotool
 start_virtual_display
 
 # Answering No to "是否打开目录？" opens nothing; should it, this notes it instead.
-mkdir "$work/bin"
-printf '#!/bin/sh\necho "$@" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
-chmod +x "$work/bin/xdg-open"
-export PATH="$work/bin:$PATH"
+note_folder_openings
 
 mkdir "$work/program"
 cp "$brontel" "$work/program/brontel"

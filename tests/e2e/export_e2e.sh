@@ -14,10 +14,7 @@ require_tools Xvfb xdotool python3
 start_virtual_display
 
 # Opening the folder goes through xdg-open; this one only notes that it was asked.
-mkdir "$work/bin"
-printf '#!/bin/sh\necho "$@" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
-chmod +x "$work/bin/xdg-open"
-export PATH="$work/bin:$PATH"
+note_folder_openings
 
 # A copy of the program in a folder of its own, so its output folder lands there.
 mkdir "$work/program"

@@ -3,6 +3,8 @@
 #   require_tools TOOL...      exits with ctest's skip code when one is missing
 #   start_virtual_display      starts Xvfb and exports DISPLAY
 #   started PID                marks a process to end when the script ends
+#   note_folder_openings       puts an xdg-open first on PATH that writes its arguments to
+#                              $work/opened instead of opening a folder
 #   fail MESSAGE               prints and exits 1
 
 skip=77  # ctest's SKIP_RETURN_CODE for these tests
@@ -45,4 +47,12 @@ start_virtual_display() {
     export DISPLAY
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
+}
+
+# The program opens the output folder through xdg-open; the tests only note that it was asked.
+note_folder_openings() {
+    mkdir -p "$work/bin"
+    printf '#!/bin/sh\necho "$@" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
+    chmod +x "$work/bin/xdg-open"
+    export PATH="$work/bin:$PATH"
 }
