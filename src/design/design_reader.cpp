@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "design/colour_text.h"
+#include "design/json_type_name.h"
 #include "design/strict_json.h"
 #include "input/untrusted_file.h"
 #include "render/shared_pictures.h"
@@ -47,29 +48,10 @@ std::string member(const std::string& parent, const QString& key) {
     return parent.empty() ? key.toStdString() : parent + "." + key.toStdString();
 }
 
-const char* typeName(const QJsonValue& value) {
-    switch (value.type()) {
-        case QJsonValue::Null:
-            return "null";
-        case QJsonValue::Bool:
-            return "a boolean";
-        case QJsonValue::Double:
-            return "a number";
-        case QJsonValue::String:
-            return "a string";
-        case QJsonValue::Array:
-            return "an array";
-        case QJsonValue::Object:
-            return "an object";
-        default:
-            return "nothing";
-    }
-}
-
 void expectType(const Context& ctx, const std::string& field, const QJsonValue& value,
                 QJsonValue::Type type, const char* expected) {
     if (value.type() != type) {
-        ctx.fail(field, std::string("expected ") + expected + ", found " + typeName(value));
+        ctx.fail(field, std::string("expected ") + expected + ", found " + jsonTypeName(value));
     }
 }
 
@@ -87,7 +69,7 @@ int readInteger(const Context& ctx, const std::string& field, const QJsonValue& 
     const double number = value.toDouble();
     if (!value.isDouble() || !std::isfinite(number) || std::trunc(number) != number) {
         ctx.fail(field, std::string("expected an integer, found ") +
-                            (value.isDouble() ? "a fraction" : typeName(value)));
+                            (value.isDouble() ? "a fraction" : jsonTypeName(value)));
     }
     constexpr double low = std::numeric_limits<int>::min();
     constexpr double high = std::numeric_limits<int>::max();
