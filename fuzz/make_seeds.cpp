@@ -138,7 +138,7 @@ std::vector<Seed> designSeeds() {
         state.canvasColour = brontel::NoColour;
     }
     // What the window saves besides: a carried picture shared by two states, a damaged one,
-    // the corner region, the captions, a chosen font and the controls.
+    // the corner region, the captions, a chosen font, the controls and the export choices.
     Design carried = initial;
     QImage image(5, 3, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
@@ -154,6 +154,10 @@ std::vector<Seed> designSeeds() {
     carried.captions = {"一", "二", "", "四"};
     carried.states[1].chosenFont = brontel::FontSpec{.size = 9, .name = "宋体"};
     carried.controls["统一按钮_高度_编辑框"] = {"30", true};
+    carried.exportOptions = brontel::ExportOptions{brontel::ImageFormat::Png,
+                                                   {1, 2, 4},
+                                                   brontel::SheetLayout::Vertical,
+                                                   brontel::SkinKit::Css};
     return {
         {"design_initial", textBytes(brontel::writeDesign(initial))},
         {"design_carried", textBytes(brontel::writeDesign(carried))},
@@ -165,6 +169,8 @@ std::vector<Seed> designSeeds() {
         {"design_colours",
          textBytes(R"({"pressed": {"textColour": "none", "backColour": "#12"}})")},
         {"design_truncated", textBytes(R"({"disabled": {"font": {"name": "宋体", "size)")},
+        {"design_export_refused",
+         textBytes(R"({"export": {"kit": "qss", "layout": "horizontal", "scales": [2, 2]}})")},
     };
 }
 

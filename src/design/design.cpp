@@ -10,6 +10,11 @@ Design initialDesign() {
     return design;
 }
 
+ExportOptions exportOptionsFor(const Design& design, const std::optional<ExportOptions>& given) {
+    if (given) return *given;
+    return design.exportOptions.value_or(ExportOptions{});
+}
+
 RegionSize cornerRegionOf(const Design& design) {
     return design.cornerRegion.value_or(RegionSize{design.width, design.height});
 }

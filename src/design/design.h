@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "export/export_options.h"
 #include "model/button_state.h"
 #include "model/colour.h"
 #include "model/face_style.h"
@@ -51,9 +52,16 @@ struct Design {
     PerState<std::string> captions;  // the four shared captions of the captions dialog
     // The window's controls by object name; empty for a design made outside the window.
     std::map<std::string, ControlState> controls;
+    // How the window's "导出为…" last exported it, and what brontel-render writes when its
+    // command line names no export option; none: four BMP files at the design's size.
+    std::optional<ExportOptions> exportOptions;
 
     bool operator==(const Design&) const = default;
 };
+
+// What an export of the design writes: the choices `given` (by a command line, say) when
+// there are some, else the design's own, else four BMP files at the design's size.
+ExportOptions exportOptionsFor(const Design& design, const std::optional<ExportOptions>& given);
 
 // The design of a freshly started program: what its preview command captures at start.
 Design initialDesign();

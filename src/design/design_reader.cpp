@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "design/colour_text.h"
+#include "design/export_options_json.h"
 #include "design/json_type_name.h"
 #include "design/strict_json.h"
 #include "input/untrusted_file.h"
@@ -355,6 +356,15 @@ std::map<std::string, ControlState> readControls(const Context& ctx, const std::
     return controls;
 }
 
+// The design's export choices; see readExportOptions.
+ExportOptions readExport(const Context& ctx, const QJsonValue& value) {
+    auto options = readExportOptions(value);
+    if (const auto* problem = std::get_if<ExportOptionsProblem>(&options)) {
+        ctx.fail(problem->field, problem->what);
+    }
+    return std::get<ExportOptions>(options);
+}
+
 // The design's pictures by name, each at most as large as a picture file may be.
 std::map<QString, QByteArray> readPictureTable(const Context& ctx, const QJsonValue& value) {
     const QJsonObject object = readObject(ctx, "pictures", value);
@@ -407,6 +417,8 @@ bool readTopLevelField(const Context& ctx, const QString& key, const QJsonValue&
         design.controls = readControls(ctx, field, value);
     } else if (key == "format") {
         readFormat(ctx, value);
+    } else if (key == "export") {
+        design.exportOptions = readExport(ctx, value);
     } else if (key == "pictures") {
         // read before the states that name them
     } else {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "design/colour_text.h"
+#include "design/export_options_json.h"
 
 namespace brontel {
 namespace {
@@ -163,6 +164,7 @@ std::string writeDesign(const Design& design) {
     }
     root.add("captions", captionsJson(design.captions));
     if (!design.controls.empty()) root.add("controls", controlsJson(design.controls, 2));
+    if (design.exportOptions) root.add("export", exportOptionsJson(*design.exportOptions));
     if (!pictures.empty()) root.add("pictures", pictures.json(2));
     return root.close() + "\n";
 }

@@ -25,6 +25,8 @@ struct ExportOptions {
     std::vector<int> scales{1};  // ascending, each within kSmallestScale..kLargestScale
     SheetLayout layout = SheetLayout::Files;
     SkinKit kit = SkinKit::None;
+
+    bool operator==(const ExportOptions&) const = default;
 };
 
 }  // namespace brontel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QJsonValue>
+#include <string>
+#include <variant>
+
+#include "export/export_options.h"
+
+namespace brontel {
+
+// Where a design's "export" object breaks the format: the dotted field and what is wrong.
+struct ExportOptionsProblem {
+    std::string field;
+    std::string what;
+};
+
+// The export choices of a design's "export" object:
+//   {"format": "png", "scales": [1, 2], "layout": "files", "kit": "css"}
+// format "bmp" or "png"; scales 1 to 4, each once, in any order; layout "files", "vertical"
+// or "horizontal"; kit "none", "qss" or "css". A member left out keeps its default; any
+// other member, value or type is a problem. The Qt skin names the four images, so it takes
+// no sheet layout.
+std::variant<ExportOptions, ExportOptionsProblem> readExportOptions(const QJsonValue& value);
+
+// The choices as the "export" object's text, every member written, on one line.
+std::string exportOptionsJson(const ExportOptions& options);
+
+}  // namespace brontel
