@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <ostream>
 
 #include "export/export_options.h"
@@ -16,9 +17,9 @@ struct BatchRequest {
     QStringList designs;  // design files, each drawn into the folder of its base name
     QString baseDesign;   // the design a row without its own starts from; empty: initial
     QString outputFolder;
-    ExportOptions options;
-    int jobs = 1;               // rows drawn at once
-    bool showProgress = false;  // a progress line on `err`, for a terminal
+    std::optional<ExportOptions> options;  // none: each design's own choices
+    int jobs = 1;                          // rows drawn at once
+    bool showProgress = false;             // a progress line on `err`, for a terminal
 };
 
 // Draws every row and writes each into its own sub-folder, as a single run of the row's design

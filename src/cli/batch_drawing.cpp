@@ -130,9 +130,10 @@ void drawRow(const RowSettings& settings, const RowJob& job, std::size_t index, 
     }
     const auto design = rowDesign(settings, job, outcome);
     if (!design) return writer.finished(index, std::move(outcome));
-    const ExportFiles made =
-        buildExportFiles(settings.options, buttonLookOf(*design),
-                         [&](const CellRequest& request) { return drawCell(*design, request); });
+    const ExportFiles made = buildExportFiles(
+        exportOptionsFor(*design, settings.options), buttonLookOf(*design),
+        [&](const CellRequest& request) { return drawCell(*design, request); },
+        ExportThreads::Caller);
     for (const QString& note : made.notes)
         outcome.messages.push_back("note: " + note.toStdString());
     const QString folder = QDir(settings.outputFolder).filePath(job.name);

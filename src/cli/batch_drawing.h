@@ -35,7 +35,7 @@ struct RowSettings {
     bool fromText = false;  // the values are CSV text
     QString listFolder;     // where picture paths start
     QString outputFolder;
-    ExportOptions options;
+    std::optional<ExportOptions> options;  // none: each design's own choices
     int jobs = 1;
     bool showProgress = false;
     PictureFiles* pictureFiles = nullptr;  // picture files the rows name, each read once

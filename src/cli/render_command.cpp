@@ -30,7 +30,9 @@ constexpr const char* kUsage =
     "\n"
     "Draws the four state images of the button in DESIGN.json and writes them into OUTDIR\n"
     "as 24-bit BMP files: 按钮_正常图片.bmp, 按钮_点燃图片.bmp, 按钮_按下图片.bmp and\n"
-    "按钮_禁止图片.bmp. OUTDIR is created when missing; all files of a run are replaced\n"
+    "按钮_禁止图片.bmp, or as the design's \"export\" object asks (the window's last\n"
+    "\"导出为…\"); any of --format, --scale, --sheet or --kit replaces that object. OUTDIR is "
+    "created when missing; all files of a run are replaced\n"
     "together or not at all, and a link at a file's name is replaced, never written through.\n"
     "--format png writes PNG files of the same names ending in .png instead: the face alone,\n"
     "its rounded corners transparent with smooth edges in place of the canvas colour.\n"
@@ -72,6 +74,15 @@ struct Invocation {
     QString outputFolder;
     ExportOptions options;
     QStringList optionsGiven;  // each option may be given once
+
+    // The export options of the command line, or none when it names none, so that each
+    // design's own choices apply.
+    std::optional<ExportOptions> givenExportOptions() const {
+        for (const char* option : {"--format", "--scale", "--sheet", "--kit"}) {
+            if (optionsGiven.contains(QLatin1String(option))) return options;
+        }
+        return std::nullopt;
+    }
 };
 
 Invocation invocationOf(Invocation::Kind kind) {
@@ -236,9 +247,9 @@ int render(const Invocation& invocation, std::ostream& err,
     }
     startDrawing();
     const Design& design = *reading.design;
-    const ExportFiles made =
-        buildExportFiles(invocation.options, buttonLookOf(design),
-                         [&](const CellRequest& request) { return drawCell(design, request); });
+    const ExportFiles made = buildExportFiles(
+        exportOptionsFor(design, invocation.givenExportOptions()), buttonLookOf(design),
+        [&](const CellRequest& request) { return drawCell(design, request); });
     for (const QString& note : made.notes) {
         err << "brontel-render: note: " << note.toStdString() << "\n";
     }
@@ -270,7 +281,7 @@ int renderBatch(const Invocation& invocation, std::ostream& err,
         request.designs = QStringList{invocation.designPath} + invocation.extraDesigns;
     request.baseDesign = invocation.baseDesign;
     request.outputFolder = invocation.outputFolder;
-    request.options = invocation.options;
+    request.options = invocation.givenExportOptions();
     request.jobs = invocation.jobs > 0
                        ? invocation.jobs
                        : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));

@@ -24,10 +24,12 @@ constexpr const char* kDesign = R"({"width": 90, "height": 40, "cornerDiameter":
 class RenderOutputs : public testing::Test {
 protected:
     // Runs brontel-render on the design into a new folder named after the arguments.
-    QString render(const QStringList& options) {
+    QString render(const QStringList& options) { return renderDesigns({design}, options); }
+
+    QString renderDesigns(const QStringList& designs, const QStringList& options) {
         const QString out = folder.filePath("out" + QString::number(++runs));
         QProcess process;
-        process.start(BRONTEL_RENDER_PATH, QStringList{design, "-o", out} + options);
+        process.start(BRONTEL_RENDER_PATH, designs + QStringList{"-o", out} + options);
         EXPECT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
         return out;
@@ -115,6 +117,29 @@ TEST_F(RenderOutputs, PngInteriorsEqualBmpPixels) {
             EXPECT_EQ(qAlpha(png.pixel(0, 0)), 0);
         }
     }
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+// A design's own export choices are what a run without export options writes; any export
+// option on the command line replaces them all; a design without them gives four BMP files.
+TEST_F(RenderOutputs, TheDesignsExportChoicesApplyUnlessTheCommandLineNamesSome) {
+    const QString chosen = folder.write("chosen.json", R"({"width": 30, "height": 20,
+            "export": {"format": "png", "scales": [2, 1], "layout": "vertical"}})");
+    const QString plain = folder.write("plain.json", R"({"width": 30, "height": 20})");
+    EXPECT_EQ(filesIn(renderDesigns({chosen}, {})),
+              (QStringList{"按钮_状态图片.png", "按钮_状态图片@2x.png"}));
+    const QStringList fourBmp{"按钮_按下图片.bmp", "按钮_正常图片.bmp", "按钮_点燃图片.bmp",
+                              "按钮_禁止图片.bmp"};
+    EXPECT_EQ(filesIn(renderDesigns({chosen}, {"--format", "bmp"})), fourBmp);
+    EXPECT_EQ(filesIn(renderDesigns({plain}, {})), fourBmp);
+    // Several designs at once: each by its own choices.
+    const QString both = renderDesigns({chosen, plain}, {});
+    EXPECT_EQ(filesIn(QDir(both).filePath("chosen")),
+              (QStringList{"按钮_状态图片.png", "按钮_状态图片@2x.png"}));
+    EXPECT_EQ(filesIn(QDir(both).filePath("plain")), fourBmp);
 }
 
 }  // namespace
