@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace brontel {
 namespace {
@@ -29,13 +30,30 @@ QComboBox* comboOf(const QString& name, const QList<QPair<QString, int>>& items,
     return box;
 }
 
+void selectData(QComboBox& box, int value) {
+    box.setCurrentIndex(box.findData(value));
+}
+
 }  // namespace
 
-ExportAsDialog::ExportAsDialog(const QString& folder, QWidget* parent) : QDialog(parent) {
+ExportAsDialog::ExportAsDialog(const QString& folder, const ExportOptions& options, QWidget* parent)
+    : QDialog(parent) {
     setObjectName(QStringLiteral("导出为_对话框"));
     setWindowTitle(kTitle);
     placeControls(folder);
+    showOptions(options);
     updateExportButton();
+}
+
+void ExportAsDialog::showOptions(const ExportOptions& options) {
+    selectData(*formatBox_, int(options.format));
+    for (int scale = kSmallestScale; scale <= kLargestScale; ++scale) {
+        const bool chosen =
+            std::find(options.scales.begin(), options.scales.end(), scale) != options.scales.end();
+        scaleBoxes_[scale - 1]->setChecked(chosen);
+    }
+    selectData(*layoutBox_, int(options.layout));
+    selectData(*kitBox_, int(options.kit));
 }
 
 void ExportAsDialog::placeControls(const QString& folder) {
@@ -60,7 +78,6 @@ void ExportAsDialog::placeControls(const QString& folder) {
     for (int scale = kSmallestScale; scale <= kLargestScale; ++scale) {
         auto* box = new QCheckBox(QStringLiteral("%1×").arg(scale), this);
         box->setObjectName(QStringLiteral("导出为_%1倍_复选框").arg(scale));
-        box->setChecked(scale == 1);
         connect(box, &QCheckBox::toggled, this, &ExportAsDialog::updateExportButton);
         scaleBoxes_[scale - 1] = box;
         scaleRow->addWidget(box);

@@ -13,18 +13,20 @@ namespace brontel {
 
 // "导出为…": where and how the four images are exported: the folder, the format, the scales
 // (1× to 4×, at least one), four files or one sheet, and a ready skin for Qt or the web.
-// Every control carries an object name, so tests and tools find it.
+// Every control carries an object name, so tests and tools find it. The controls start at
+// `folder` and `options`.
 class ExportAsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    ExportAsDialog(const QString& folder, QWidget* parent = nullptr);
+    ExportAsDialog(const QString& folder, const ExportOptions& options, QWidget* parent = nullptr);
 
     QString folder() const;
     ExportOptions options() const;
 
 private:
     void placeControls(const QString& folder);
+    void showOptions(const ExportOptions& options);
     void chooseFolder();
     void updateExportButton();
 

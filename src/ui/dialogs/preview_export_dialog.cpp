@@ -1,6 +1,8 @@
 #include "ui/dialogs/preview_export_dialog.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPushButton>
 
 #include "export/rounded_region.h"
@@ -52,7 +54,21 @@ PreviewExportDialog::PreviewExportDialog(const SharedSettings& shared, ExportDes
 void PreviewExportDialog::open(const SharedSettings& shared, QWidget* parent) {
     SystemExportDesktop desktop;
     PreviewExportDialog dialog(shared, desktop, parent);
+    if (parent != nullptr) dialog.offerCommands(parent->actions());
     dialog.exec();
+}
+
+void PreviewExportDialog::offerCommands(const QList<QAction*>& commands) {
+    addActions(commands);
+}
+
+void PreviewExportDialog::contextMenuEvent(QContextMenuEvent* event) {
+    if (actions().isEmpty()) return;
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("预览菜单"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions(actions());
+    menu->popup(event->globalPos());
 }
 
 void PreviewExportDialog::placeControls() {

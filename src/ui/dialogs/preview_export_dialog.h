@@ -20,8 +20,16 @@ public:
                         QWidget* parent = nullptr);
 
     // What the preview command calls after capturing: opens the dialog modally on the real
-    // desktop and returns once the user has closed it.
+    // desktop, offering the parent window's own commands, and returns once the user has
+    // closed it.
     static void open(const SharedSettings& shared, QWidget* parent = nullptr);
+
+    // Offers the commands in the dialog's right-click menu and on their shortcuts while the
+    // dialog is active; the commands stay owned by their window.
+    void offerCommands(const QList<QAction*>& commands);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void placeControls();

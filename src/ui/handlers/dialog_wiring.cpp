@@ -1,8 +1,9 @@
 #include "ui/handlers/dialog_wiring.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 #include <QPushButton>
-#include <QShortcut>
 
 #include "ui/handlers/caption_field_handlers.h"
 #include "ui/handlers/export_as_command.h"
@@ -42,13 +43,18 @@ void connectPreviewCommand(MainWindow& window, SharedSettings& shared) {
         [group, board, &shared, &window] { runPreviewCommand(*group, *board, shared, &window); });
 }
 
-// "导出为…" answers Ctrl+E anywhere in the main window.
+// "导出为…" is one of the window's own commands: the right-click menus of the window and of
+// the preview dialog offer it, and Ctrl+E answers wherever either is active. Its dialog
+// opens over the preview dialog when that is open.
 void connectExportAsCommand(MainWindow& window, SharedSettings& shared) {
-    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), &window);
-    shortcut->setObjectName(QStringLiteral("导出为_快捷键"));
-    const FaceBoard* board = &window.board();
-    QObject::connect(shortcut, &QShortcut::activated, &window,
-                     [board, &shared, &window] { runExportAsCommand(*board, shared, &window); });
+    auto* action = new QAction(QStringLiteral("导出为…"), &window);
+    action->setObjectName(QStringLiteral("导出为_命令"));
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    window.addAction(action);
+    QObject::connect(action, &QAction::triggered, &window, [&shared, &window] {
+        QWidget* modal = QApplication::activeModalWidget();
+        runExportAsCommand(window, shared, modal != nullptr ? modal : &window);
+    });
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ void DocumentCommands::watchControls() {
             connect(radio, &QRadioButton::clicked, this, [this] { recordChange(nullptr); });
         }
     }
+    connect(&window_, &MainWindow::exportOptionsChosen, this, [this] { recordChange(nullptr); });
 }
 
 void DocumentCommands::addShortcuts() {
@@ -200,6 +201,11 @@ QMenu* DocumentCommands::makeMenu(QWidget* parent) {
                             [this, path = file.filePath()] { openExample(path); });
     }
     examples->setEnabled(!files.isEmpty());
+    // The window's own commands, such as "导出为…", follow the document's.
+    if (!window_.actions().isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(window_.actions());
+    }
     return menu;
 }
 

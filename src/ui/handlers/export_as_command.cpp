@@ -10,6 +10,7 @@
 #include "ui/platform/export_desktop.h"
 #include "ui/widgets/face_widget.h"
 #include "ui/window/face_board.h"
+#include "ui/window/main_window.h"
 
 namespace brontel {
 namespace {
@@ -49,11 +50,14 @@ void writeFiles(const QString& folder, const ExportFiles& made, ExportDesktop& d
 
 }  // namespace
 
-void runExportAsCommand(const FaceBoard& board, const SharedSettings& shared,
-                        ExportDesktop& desktop, const ExportAsAnswer& answer, QWidget* window) {
-    ExportAsDialog dialog(desktop.outputDir(), window);
+void runExportAsCommand(MainWindow& window, const SharedSettings& shared, ExportDesktop& desktop,
+                        const ExportAsAnswer& answer, QWidget* parent) {
+    ExportAsDialog dialog(desktop.outputDir(), window.exportOptions().value_or(ExportOptions{}),
+                          parent);
     if (!answer(dialog)) return;
+    window.chooseExportOptions(dialog.options());
     const QString folder = dialog.folder();
+    const FaceBoard& board = window.board();
     const Design design = boardDesign(board, shared);
     const DesktopTheme theme = DesktopTheme::fromPalette(board.face(ButtonState::Normal).palette());
     const ExportFiles made = buildExportFiles(
@@ -63,11 +67,11 @@ void runExportAsCommand(const FaceBoard& board, const SharedSettings& shared,
     if (desktop.askYesNo(kOpenFolderQuestion, kQuestionTitle)) desktop.openFolder(folder);
 }
 
-void runExportAsCommand(const FaceBoard& board, const SharedSettings& shared, QWidget* window) {
+void runExportAsCommand(MainWindow& window, const SharedSettings& shared, QWidget* parent) {
     SystemExportDesktop desktop;
     runExportAsCommand(
-        board, shared, desktop,
-        [](ExportAsDialog& dialog) { return dialog.exec() == QDialog::Accepted; }, window);
+        window, shared, desktop,
+        [](ExportAsDialog& dialog) { return dialog.exec() == QDialog::Accepted; }, parent);
 }
 
 }  // namespace brontel

@@ -111,6 +111,11 @@ SharedGroup& MainWindow::sharedGroup() const {
     return areas_->shared;
 }
 
+void MainWindow::chooseExportOptions(const ExportOptions& options) {
+    exportOptions_ = options;
+    emit exportOptionsChosen();
+}
+
 void MainWindow::buildSettingsColumn() {
     auto* tabs = new VerticalTabControl(this);
     tabs->setObjectName("高级选择夹1");

@@ -2,7 +2,10 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
+#include <utility>
 
+#include "export/export_options.h"
 #include "model/button_state.h"
 
 namespace brontel {
@@ -29,6 +32,18 @@ public:
     SettingsPage& settingsPage(ButtonState state) const;
     SharedGroup& sharedGroup() const;
 
+    // What "导出为…" last exported with; part of the design, none until the first export.
+    const std::optional<ExportOptions>& exportOptions() const { return exportOptions_; }
+    // Set by opening, undoing and redoing a design; raises no signal.
+    void setExportOptions(std::optional<ExportOptions> options) {
+        exportOptions_ = std::move(options);
+    }
+    // Set by the user's export, as a change of the design.
+    void chooseExportOptions(const ExportOptions& options);
+
+signals:
+    void exportOptionsChosen();
+
 private:
     struct Areas;
 
@@ -37,6 +52,7 @@ private:
     void showPageSelection(int page);
 
     std::unique_ptr<Areas> areas_;
+    std::optional<ExportOptions> exportOptions_;
 };
 
 }  // namespace brontel

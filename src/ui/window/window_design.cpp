@@ -207,6 +207,7 @@ Design designOfWindow(const MainWindow& window, const SharedSettings& shared) {
         look.chosenFont = chosenFontOf(*window.settingsPage(state).fontChooser);
     }
     design.captions = shared.stateTexts;
+    design.exportOptions = window.exportOptions();
     for (const auto& [name, control] : namedControls(window)) {
         design.controls[name] = stateOf(control);
     }
@@ -239,6 +240,7 @@ void applyDesignToWindow(const Design& design, MainWindow& window, SharedSetting
     shared.buttonHeight = design.height;
     shared.cornerDiameter = design.cornerDiameter;
     shared.stateTexts = design.captions;
+    window.setExportOptions(design.exportOptions);
 }
 
 }  // namespace brontel

@@ -211,8 +211,8 @@ TEST_F(DocumentCommandsTest, TheMenuOffersTheExamplesWhichOpenUntitled) {
         commandsShown << action->text();
         if (action->menu() != nullptr) examples = action->menu();
     }
-    EXPECT_EQ(commandsShown,
-              QStringList({"打开设计…", "保存设计", "设计另存为…", "撤销", "重做", "示例设计"}));
+    EXPECT_EQ(commandsShown, QStringList({"打开设计…", "保存设计", "设计另存为…", "撤销", "重做",
+                                          "示例设计", "导出为…"}));
     ASSERT_NE(examples, nullptr);
     ASSERT_EQ(examples->actions().size(), 2);
     EXPECT_EQ(examples->actions()[0]->text(), "凸出");  // by file name

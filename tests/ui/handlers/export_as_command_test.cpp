@@ -4,20 +4,29 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "act_when_shown.h"
+#include "design/design_file.h"
+#include "design/design_writer.h"
 #include "export/bmp_encoder.h"
 #include "ui/application_shell.h"
 #include "ui/dialogs/export_as_dialog.h"
+#include "ui/dialogs/preview_export_dialog.h"
+#include "ui/handlers/document_commands.h"
 #include "ui/handlers/preview_command.h"
 #include "ui/platform/export_desktop.h"
 #include "ui/window/face_board.h"
 #include "ui/window/main_window.h"
+#include "ui/window/shared_group.h"
+#include "ui/window/window_design.h"
 
 namespace brontel {
 namespace {
@@ -47,9 +56,10 @@ protected:
     }
 
     // Runs the command, setting the dialog's controls by their names.
-    void run(const QString& format, const QList<int>& scales, const QString& kit = "无") {
+    void run(const QString& format, const QList<int>& scales, const QString& kit = "无",
+             const QString& layout = "四个文件") {
         runExportAsCommand(
-            shell.mainWindow()->board(), shell.sharedSettings(), desktop,
+            *shell.mainWindow(), shell.sharedSettings(), desktop,
             [&](ExportAsDialog& dialog) {
                 EXPECT_EQ(dialog.findChild<QLineEdit*>("导出为_文件夹_编辑框")->text(),
                           desktop.folder);
@@ -61,9 +71,28 @@ protected:
                 }
                 auto* kitBox = dialog.findChild<QComboBox*>("导出为_皮肤_组合框");
                 kitBox->setCurrentIndex(kitBox->findText(kit));
+                auto* layoutBox = dialog.findChild<QComboBox*>("导出为_排列_组合框");
+                layoutBox->setCurrentIndex(layoutBox->findText(layout));
                 return true;
             },
             shell.mainWindow());
+    }
+
+    // What the dialog shows when the command runs next; the dialog is cancelled.
+    ExportOptions offeredChoices() {
+        ExportOptions offered;
+        runExportAsCommand(
+            *shell.mainWindow(), shell.sharedSettings(), desktop,
+            [&](ExportAsDialog& dialog) {
+                offered = dialog.options();
+                return false;
+            },
+            shell.mainWindow());
+        return offered;
+    }
+
+    std::optional<ExportOptions> designChoices() {
+        return designOfWindow(*shell.mainWindow(), shell.sharedSettings()).exportOptions;
     }
 
     QByteArray file(const QString& name) const {
@@ -125,6 +154,101 @@ TEST_F(ExportAsCommandTest, ControlEOpensTheDialog) {
     test::ActWhenShown<ExportAsDialog> cancel([](ExportAsDialog* dialog) { dialog->reject(); });
     QTest::keyClick(shell.mainWindow(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_TRUE(cancel.acted());
+}
+
+// The choices of an export become the design's, and the next export starts from them; a
+// cancelled dialog changes nothing.
+TEST_F(ExportAsCommandTest, TheChoicesAreKeptInTheDesignAndOfferedAgain) {
+    EXPECT_EQ(offeredChoices(), ExportOptions{});
+    EXPECT_FALSE(designChoices());
+    run("PNG", {2, 3}, "无", "一张图，左右排列");
+    const ExportOptions chosen{ImageFormat::Png, {2, 3}, SheetLayout::Horizontal, SkinKit::None};
+    EXPECT_EQ(designChoices(), chosen);
+    EXPECT_EQ(offeredChoices(), chosen);
+    EXPECT_EQ(designChoices(), chosen);
+}
+
+// Choosing is a change of the document: undone and redone like any other, and reopened
+// with the design file.
+TEST_F(ExportAsCommandTest, TheChoicesAreUndoneRedoneSavedAndOpened) {
+    DocumentCommands& commands = *shell.documentCommands();
+    run("PNG", {1, 2}, "网页 CSS");
+    const ExportOptions chosen{ImageFormat::Png, {1, 2}, SheetLayout::Files, SkinKit::Css};
+    commands.undoCommand();
+    EXPECT_FALSE(designChoices());
+    EXPECT_EQ(offeredChoices(), ExportOptions{});
+    commands.redoCommand();
+    EXPECT_EQ(designChoices(), chosen);
+
+    const QString path = scratch.filePath("按钮.brontel");
+    ASSERT_FALSE(saveDesignFile(path, commands.history().currentText()));
+    commands.undoCommand();
+    ASSERT_TRUE(commands.openFile(path));
+    EXPECT_EQ(designChoices(), chosen);
+    EXPECT_EQ(offeredChoices(), chosen);
+}
+
+// Right-clicking the window offers "导出为…" with its shortcut, and choosing it opens the dialog.
+TEST_F(ExportAsCommandTest, TheWindowsRightClickMenuOffersIt) {
+    MainWindow& window = *shell.mainWindow();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            window.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&window, &click);
+    auto* menu = window.findChild<QMenu*>("设计菜单");
+    ASSERT_NE(menu, nullptr);
+    QAction* command = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == "导出为_命令") command = action;
+    }
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->text(), "导出为…");
+    EXPECT_EQ(command->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    test::ActWhenShown<ExportAsDialog> cancel([](ExportAsDialog* dialog) { dialog->reject(); });
+    menu->hide();
+    command->trigger();
+    EXPECT_TRUE(cancel.acted());
+}
+
+// The preview dialog, opened by "预览导出", offers "导出为…" in its own right-click menu and
+// on Ctrl+E; its dialog opens over the preview.
+TEST_F(ExportAsCommandTest, ThePreviewDialogOffersItInItsMenuAndOnControlE) {
+    MainWindow& window = *shell.mainWindow();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    bool overPreview = false;
+    bool keyOpened = false;
+    test::ActWhenShown<PreviewExportDialog> usePreview([&](PreviewExportDialog* preview) {
+        auto* button = preview->findChild<QWidget*>("图形按钮");
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                button->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(button, &click);
+        auto* menu = preview->findChild<QMenu*>("预览菜单");
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->actions().size(), 1);
+        EXPECT_EQ(menu->actions()[0]->text(), "导出为…");
+        menu->hide();
+        {
+            test::ActWhenShown<ExportAsDialog> cancel([&](ExportAsDialog* dialog) {
+                overPreview = dialog->parentWidget() == preview;
+                dialog->reject();
+            });
+            menu->actions()[0]->trigger();
+        }
+        preview->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(preview));
+        test::ActWhenShown<ExportAsDialog> cancelKey([&](ExportAsDialog* dialog) {
+            keyOpened = true;
+            dialog->reject();
+        });
+        QTest::keyClick(preview, Qt::Key_E, Qt::ControlModifier);
+        preview->reject();
+    });
+    QTest::mouseClick(window.sharedGroup().previewExport, Qt::LeftButton);
+    EXPECT_TRUE(usePreview.acted());
+    EXPECT_TRUE(overPreview);
+    EXPECT_TRUE(keyOpened);
 }
 
 }  // namespace
