@@ -1,6 +1,9 @@
 #include "export/export_pipeline.h"
 
 #include <QFile>
+#include <QThreadPool>
+#include <future>
+#include <memory>
 
 #include "export/bmp_encoder.h"
 #include "export/css_skin.h"
@@ -19,33 +22,81 @@ Bytes encode(const QImage& image, ImageFormat format, int scale) {
     return format == ImageFormat::Png ? encodePng(image, scale) : encodeBmp(image);
 }
 
-PerState<QImage> paintCells(const ExportOptions& options, int scale, bool withCaption,
-                            const CellPainter& paintCell) {
-    PerState<QImage> cells;
-    for (ButtonState state : kButtonStates) {
-        cells[indexOf(state)] = paintCell({state, scale, options.format, withCaption});
-    }
-    return cells;
-}
-
 QString sheetFileName(ImageFormat format) {
     return QString::fromUtf8(kSheetBaseName) + '.' + extensionOf(format);
 }
 
-// Adds the files of one scale; false, with the problem set, when one cannot be made.
-bool addScale(const ExportOptions& options, int scale, bool withCaption,
-              const CellPainter& paintCell, ExportFiles& result) {
-    const PerState<QImage> cells = paintCells(options, scale, withCaption, paintCell);
-    if (options.layout != SheetLayout::Files) {
-        const QString name = scaledFileName(sheetFileName(options.format), scale);
-        result.files.push_back(
-            {name, encode(stackCells(cells, options.layout), options.format, scale)});
-    } else {
+// The work, begun on one of the program's pooled threads when the export has threads,
+// else done when its result is asked for. Pooled threads are reused from one export to the
+// next, and so is the memory they drew and encoded in.
+template <typename Work>
+auto started(const Work& work, ExportThreads threads) {
+    using Result = decltype(work());
+    if (threads == ExportThreads::Caller) return std::async(std::launch::deferred, work);
+    auto task = std::make_shared<std::packaged_task<Result()>>(work);
+    std::future<Result> result = task->get_future();
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
+    return result;
+}
+
+// The cells of every scale, in the order of the options' scales, each painted on a thread
+// of its own when the export has threads: a cell's painting shares nothing with another's.
+std::vector<PerState<QImage>> paintAllCells(const ExportOptions& options, bool withCaption,
+                                            const CellPainter& paintCell, ExportThreads threads) {
+    std::vector<PerState<std::future<QImage>>> painting(options.scales.size());
+    for (std::size_t i = 0; i < options.scales.size(); ++i) {
         for (ButtonState state : kButtonStates) {
-            const QString name = scaledFileName(stateImageFileName(state, options.format), scale);
-            result.files.push_back({name, encode(cells[indexOf(state)], options.format, scale)});
+            const CellRequest request{state, options.scales[i], options.format, withCaption};
+            painting[i][indexOf(state)] =
+                started([&paintCell, request] { return paintCell(request); }, threads);
         }
     }
+    std::vector<PerState<QImage>> cells(options.scales.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        for (ButtonState state : kButtonStates) {
+            cells[i][indexOf(state)] = painting[i][indexOf(state)].get();
+        }
+    }
+    return cells;
+}
+
+// A file still to be encoded, on a thread of its own.
+struct PendingFile {
+    QString name;
+    std::future<Bytes> bytes;
+};
+
+// Begins encoding the files of one scale: the four cells' files, or one sheet of them.
+void encodeScale(const ExportOptions& options, int scale, const PerState<QImage>& cells,
+                 ExportThreads threads, std::vector<PendingFile>& pending) {
+    const auto add = [&](QString name, const QImage& image) {
+        const ImageFormat format = options.format;
+        pending.push_back(
+            {std::move(name), started([=] { return encode(image, format, scale); }, threads)});
+    };
+    if (options.layout != SheetLayout::Files) {
+        add(scaledFileName(sheetFileName(options.format), scale),
+            stackCells(cells, options.layout));
+        return;
+    }
+    for (ButtonState state : kButtonStates) {
+        add(scaledFileName(stateImageFileName(state, options.format), scale),
+            cells[indexOf(state)]);
+    }
+}
+
+// Paints and encodes the images of every scale; false, with the problem set, when one
+// cannot be made. Encoding is most of an export's work, and the images of one export
+// share nothing, so with threads each is encoded on its own.
+bool addImages(const ExportOptions& options, bool withCaption, const CellPainter& paintCell,
+               ExportThreads threads, ExportFiles& result) {
+    const std::vector<PerState<QImage>> cells =
+        paintAllCells(options, withCaption, paintCell, threads);
+    std::vector<PendingFile> pending;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        encodeScale(options, options.scales[i], cells[i], threads, pending);
+    }
+    for (PendingFile& file : pending) result.files.push_back({file.name, file.bytes.get()});
     for (const ExportFile& file : result.files) {
         if (!file.bytes.empty()) continue;
         result.problem = QStringLiteral("out of memory drawing \"%1\"").arg(file.name);
@@ -98,14 +149,12 @@ void addSkin(const ExportOptions& options, const ExportOptions& wanted, const Bu
 }  // namespace
 
 ExportFiles buildExportFiles(const ExportOptions& options, const ButtonLook& look,
-                             const CellPainter& paintCell) {
+                             const CellPainter& paintCell, ExportThreads threads) {
     ExportFiles result;
     const SkinStretch stretch = skinStretchOf(look, options.kit);
     const bool withCaption = options.kit == SkinKit::None || !stretch.stretches;
     const ExportOptions laidOut = withSkinLayout(options, stretch);
-    for (int scale : laidOut.scales) {
-        if (!addScale(laidOut, scale, withCaption, paintCell, result)) return result;
-    }
+    if (!addImages(laidOut, withCaption, paintCell, threads, result)) return result;
     if (options.kit != SkinKit::None) addSkin(laidOut, options, look, stretch, result);
     return result;
 }

@@ -25,8 +25,13 @@ struct CellRequest {
 
 // Draws a requested cell; a null image when its memory cannot be had. Each program draws its
 // cells its own way (the window from its faces, brontel-render from a design file), and the
-// export turns them into files the same way for both.
+// export turns them into files the same way for both. An export with threads calls it from
+// several threads at once.
 using CellPainter = std::function<QImage(const CellRequest&)>;
+
+// Whether one export paints and encodes each of its images on a thread of its own, or all
+// on the calling thread, as a batch that already draws its rows on threads does.
+enum class ExportThreads { PerImage, Caller };
 
 // One file of an export, named inside the output folder.
 struct ExportFile {
@@ -47,7 +52,8 @@ struct ExportFiles {
 // (or one sheet of them), named with the "@<scale>x" suffix above 1, and the skin's style
 // sheet when one is asked for. A skin that stretches gets its images without the caption.
 ExportFiles buildExportFiles(const ExportOptions& options, const ButtonLook& look,
-                             const CellPainter& paintCell);
+                             const CellPainter& paintCell,
+                             ExportThreads threads = ExportThreads::PerImage);
 
 // Writes the files into the existing `folder` as one set, all or none. A failure names the
 // file (or the folder) and the system's reason; see writeFileSet.

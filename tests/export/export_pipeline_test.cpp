@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include "export/bmp_encoder.h"
 #include "export/export_file_names.h"
 #include "export/png_encoder.h"
@@ -14,9 +16,13 @@ namespace {
 struct FakeCells {
     std::vector<CellRequest> requests;
     int failAtScale = 0;  // a null cell for the normal state at this scale
+    std::mutex mutex;     // the export paints on several threads
 
     QImage operator()(const CellRequest& request) {
-        requests.push_back(request);
+        {
+            const std::lock_guard lock(mutex);
+            requests.push_back(request);
+        }
         if (request.scale == failAtScale && request.state == ButtonState::Normal) return {};
         const auto format =
             request.format == ImageFormat::Png ? QImage::Format_ARGB32 : QImage::Format_RGB32;
