@@ -79,7 +79,8 @@ int scaleOf(const QString& key, const QJsonValue& value) {
 std::vector<int> scalesOf(const QString& key, const QJsonValue& value) {
     if (!value.isArray()) failType(key, "an array", value);
     std::vector<int> scales;
-    for (const QJsonValue& item : value.toArray()) {
+    const QJsonArray items = value.toArray();
+    for (const QJsonValue item : items) {
         const int scale = scaleOf(key, item);
         if (std::find(scales.begin(), scales.end(), scale) != scales.end()) {
             fail(key, "scale " + std::to_string(scale) + " is listed twice");
