@@ -51,6 +51,11 @@ std::vector<PerState<QImage>> paintAllCells(const ExportOptions& options, bool w
                 started([&paintCell, request] { return paintCell(request); }, threads);
         }
     }
+    // Every cell is done before any result is taken, so none is still painting through
+    // `paintCell` should taking one throw.
+    for (auto& scale : painting) {
+        for (std::future<QImage>& cell : scale) cell.wait();
+    }
     std::vector<PerState<QImage>> cells(options.scales.size());
     for (std::size_t i = 0; i < cells.size(); ++i) {
         for (ButtonState state : kButtonStates) {
