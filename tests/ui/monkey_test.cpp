@@ -163,7 +163,22 @@ long long heapKept(const SharedSettings& shared) {
     return bytes;
 }
 
+// Makes a scratch folder the current one while it lives: the export dialog's folder field
+// takes whatever the monkey types, and a relative folder is made in the current one.
+class ScratchCurrentFolder {
+public:
+    ScratchCurrentFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(scratch_.path()); }
+    ~ScratchCurrentFolder() { QDir::setCurrent(previous_); }
+    ScratchCurrentFolder(const ScratchCurrentFolder&) = delete;
+    ScratchCurrentFolder& operator=(const ScratchCurrentFolder&) = delete;
+
+private:
+    QTemporaryDir scratch_;
+    QString previous_;
+};
+
 TEST(Monkey, RandomEventsNeitherCrashNorGrowTheHeap) {
+    const ScratchCurrentFolder scratch;
     // The style's pixmap cache keeps up to 10 MiB of button pictures, new ones for every new
     // palette: bounded, but it would hide a leak. Without it, the heap shows what the program
     // itself keeps.
