@@ -51,6 +51,21 @@ TEST(EncodePng, KeepsEveryPixelWithItsStraightAlpha) {
     }
 }
 
+// Rows reach the encoder in Qt's own byte order, the unused byte of an opaque image dropped
+// and premultiplied colours straightened first: each channel must land in its own place.
+TEST(EncodePng, KeepsEveryChannelOfOpaqueAndPremultipliedImages) {
+    const QImage noise = translucentNoise(33, 9, 7);
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied,
+                                  QImage::Format_RGB888, QImage::Format_RGBA8888}) {
+        const QImage image = noise.convertToFormat(format);
+        const QImage back = decoded(encodePng(image));
+        ASSERT_EQ(back.size(), image.size()) << format;
+        EXPECT_EQ(back.convertToFormat(QImage::Format_ARGB32),
+                  image.convertToFormat(QImage::Format_ARGB32))
+            << format;
+    }
+}
+
 // Byte 25 of a PNG file is the colour type of its header: 6 colour with alpha, 2 colour.
 TEST(EncodePng, WritesAlphaOnlyForImagesThatHaveIt) {
     const struct {
