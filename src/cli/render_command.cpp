@@ -15,6 +15,7 @@
 #include "design/design_reader.h"
 #include "design/design_writer.h"
 #include "design/state_images.h"
+#include "export/empty_button.h"
 #include "export/export_options.h"
 #include "export/export_pipeline.h"
 
@@ -229,13 +230,18 @@ int render(const Invocation& invocation, std::ostream& err,
         err << "brontel-render: " << reading.error << "\n";
         return kExitBadInput;
     }
+    const Design& design = *reading.design;
+    if (const auto refusal = emptyButtonRefusal(invocation.options, buttonLookOf(design))) {
+        err << "brontel-render: " << invocation.designPath.toStdString() << ": "
+            << refusal->toStdString() << "\n";
+        return kExitBadInput;
+    }
     if (!QDir().mkpath(invocation.outputFolder)) {
         err << "brontel-render: cannot create the output folder \""
             << invocation.outputFolder.toStdString() << "\"\n";
         return kExitBadInput;
     }
     startDrawing();
-    const Design& design = *reading.design;
     const ExportFiles made =
         buildExportFiles(invocation.options, buttonLookOf(design),
                          [&](const CellRequest& request) { return drawCell(design, request); });

@@ -414,10 +414,12 @@ void readFormat(const Context& ctx, const QJsonValue& value) {
     if (format < 1) ctx.fail("format", "must be at least 1, found " + std::to_string(format));
 }
 
-// Sizes above the board's cell are held to it, as the program's size fields hold them.
+// Sizes above the board's cell are held to it, as the program's size fields hold them. A
+// size of 0 is a button without pixels, which the program's size fields make from "0" or a
+// negative number; no face is ever less than 0 pixels, so a negative size is no design's.
 int readSize(const Context& ctx, const std::string& field, const QJsonValue& value, int limit) {
     const int size = readInteger(ctx, field, value);
-    if (size < 1) ctx.fail(field, "must be at least 1, found " + std::to_string(size));
+    if (size < 0) ctx.fail(field, "must be 0 or more, found " + std::to_string(size));
     return std::min(size, limit);
 }
 

@@ -4,6 +4,7 @@
 
 #include "export/bmp_encoder.h"
 #include "export/css_skin.h"
+#include "export/empty_button.h"
 #include "export/export_file_names.h"
 #include "export/file_set_writer.h"
 #include "export/png_encoder.h"
@@ -32,8 +33,9 @@ QString sheetFileName(ImageFormat format) {
     return QString::fromUtf8(kSheetBaseName) + '.' + extensionOf(format);
 }
 
-// Adds the files of one scale; false, with the problem set, when one cannot be made.
-bool addScale(const ExportOptions& options, int scale, bool withCaption,
+// Adds the files of one scale; false, with the problem set, when one cannot be made. A
+// button without pixels has empty cells and files at every scale.
+bool addScale(const ExportOptions& options, int scale, bool withCaption, const ButtonLook& look,
               const CellPainter& paintCell, ExportFiles& result) {
     const PerState<QImage> cells = paintCells(options, scale, withCaption, paintCell);
     if (options.layout != SheetLayout::Files) {
@@ -47,7 +49,7 @@ bool addScale(const ExportOptions& options, int scale, bool withCaption,
         }
     }
     for (const ExportFile& file : result.files) {
-        if (!file.bytes.empty()) continue;
+        if (!file.bytes.empty() || hasNoPixels(look)) continue;
         result.problem = QStringLiteral("out of memory drawing \"%1\"").arg(file.name);
         return false;
     }
@@ -100,11 +102,13 @@ void addSkin(const ExportOptions& options, const ExportOptions& wanted, const Bu
 ExportFiles buildExportFiles(const ExportOptions& options, const ButtonLook& look,
                              const CellPainter& paintCell) {
     ExportFiles result;
+    result.problem = emptyButtonRefusal(options, look);
+    if (result.problem) return result;
     const SkinStretch stretch = skinStretchOf(look, options.kit);
     const bool withCaption = options.kit == SkinKit::None || !stretch.stretches;
     const ExportOptions laidOut = withSkinLayout(options, stretch);
     for (int scale : laidOut.scales) {
-        if (!addScale(laidOut, scale, withCaption, paintCell, result)) return result;
+        if (!addScale(laidOut, scale, withCaption, look, paintCell, result)) return result;
     }
     if (options.kit != SkinKit::None) addSkin(laidOut, options, look, stretch, result);
     return result;

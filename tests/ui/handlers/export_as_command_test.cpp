@@ -16,6 +16,7 @@
 #include "ui/dialogs/export_as_dialog.h"
 #include "ui/handlers/preview_command.h"
 #include "ui/platform/export_desktop.h"
+#include "ui/widgets/edit_box.h"
 #include "ui/window/face_board.h"
 #include "ui/window/main_window.h"
 
@@ -116,6 +117,21 @@ TEST_F(ExportAsCommandTest, FilesThatCannotBeWrittenAreNamed) {
             << desktop.warnings[0].toStdString();
     }
     EXPECT_EQ(desktop.questions, QStringList{"是否打开目录？"});
+}
+
+// A width field holding 0 leaves the faces without pixels: BMP files are the empty cells the
+// preview's export writes, and PNG is refused, saying why, with nothing written.
+TEST_F(ExportAsCommandTest, AButtonWithoutPixelsIsWrittenEmptyAsBmpAndRefusedAsPng) {
+    shell.mainWindow()->findChild<EditBox*>("统一按钮_宽度_编辑框")->setContent("0");
+    run("PNG", {1});
+    ASSERT_EQ(desktop.warnings.size(), 1);
+    EXPECT_TRUE(desktop.warnings[0].startsWith("the button is 0 pixels wide"));
+    EXPECT_FALSE(QDir(desktop.folder).exists());
+    run("BMP", {1, 2});
+    EXPECT_EQ(desktop.warnings.size(), 1);
+    const QStringList names = QDir(desktop.folder).entryList(QDir::Files);
+    EXPECT_EQ(names.size(), 8);
+    for (const QString& name : names) EXPECT_TRUE(file(name).isEmpty()) << name.toStdString();
 }
 
 // Ctrl+E in the main window opens the dialog on the output folder; cancelling writes nothing.
