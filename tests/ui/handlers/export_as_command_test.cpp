@@ -12,6 +12,7 @@
 
 #include "act_when_shown.h"
 #include "export/bmp_encoder.h"
+#include "export/export_file_names.h"
 #include "ui/application_shell.h"
 #include "ui/dialogs/export_as_dialog.h"
 #include "ui/handlers/preview_command.h"
@@ -92,6 +93,20 @@ TEST_F(ExportAsCommandTest, BmpAtOneTimesIsExactlyTheBoardsCells) {
     EXPECT_TRUE(desktop.warnings.isEmpty());
     EXPECT_EQ(desktop.questions, QStringList{"是否打开目录？"});
     EXPECT_EQ(desktop.openedFolders, QStringList{desktop.folder});
+}
+
+// Corners applied at an older size keep their region when the faces are resized, on the
+// board and so in the export.
+TEST_F(ExportAsCommandTest, CornersAppliedAtAnOlderSizeAreExportedAsTheBoardShowsThem) {
+    MainWindow& window = *shell.mainWindow();
+    window.findChild<EditBox*>("统一按钮_角度_编辑框")->setContent("40");
+    window.findChild<EditBox*>("统一按钮_宽度_编辑框")->setContent("100");
+    run("BMP", {1});
+    for (ButtonState state : kButtonStates) {
+        const QByteArray written = file(QString::fromUtf8(kExportFileNames[indexOf(state)]));
+        EXPECT_EQ(Bytes(written.begin(), written.end()),
+                  encodeBmp(captureCell(window.board(), state)));
+    }
 }
 
 TEST_F(ExportAsCommandTest, PngAtTwoScalesWithAWebSkin) {
