@@ -12,6 +12,9 @@
 
 #include "design/design_reader.h"
 #include "design/design_writer.h"
+#include "design/scaled_design.h"
+#include "export/export_options.h"
+#include "export/rounded_region.h"
 
 namespace brontel::fuzz {
 
@@ -53,15 +56,27 @@ inline bool fillPictureFolder(const QString& folder) {
            text.open(QIODevice::WriteOnly) && text.write("not a picture") > 0;
 }
 
+// Makes the rounded region that clips a read design's faces at every export scale: its size
+// and corners come straight from the file, and drawing the design makes it first.
+inline void makeCornerRegions(const Design& design) {
+    for (int scale = kSmallestScale; scale <= kLargestScale; ++scale) {
+        const Design scaled = scaledDesign(design, scale);
+        const RegionSize region = cornerRegionOf(scaled);
+        const RoundedRegion rounded(region.width, region.height, scaled.cornerDiameter);
+        static_cast<void>(rounded.rowSpan(0));
+    }
+}
+
 // What is wrong with reading the design text from `folder`; empty when nothing is. A design
-// is read or refused with a reason, never both or neither, and what the writer makes of a
-// read design reads back as the same design: the same text once written again, and the
-// same picture bytes.
+// is read or refused with a reason, never both or neither, its corner regions are made, and
+// what the writer makes of a read design reads back as the same design: the same text once
+// written again, and the same picture bytes.
 inline std::string designReadingFault(const QByteArray& json, const QString& folder) {
     const DesignReading reading = parseDesign(json, "d.json", folder);
     if (reading.design.has_value() == !reading.error.empty())
         return "read and refused at once, or neither: \"" + reading.error + "\"";
     if (!reading.design) return {};
+    makeCornerRegions(*reading.design);
     const std::string written = writeDesign(*reading.design);
     const DesignReading again = parseDesign(QByteArray::fromStdString(written), "w.json", folder);
     if (!again.design) return "the written design is refused: " + again.error;

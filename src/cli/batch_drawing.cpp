@@ -138,7 +138,7 @@ void drawRow(const RowSettings& settings, const RowJob& job, std::size_t index, 
         outcome.messages.push_back("note: " + note.toStdString());
     const QString folder = QDir(settings.outputFolder).filePath(job.name);
     if (made.problem) {
-        outcome.fail(made.problem->toStdString());
+        outcome.fail(job.source + ": " + made.problem->toStdString());
     } else if (!QDir().mkpath(folder)) {
         outcome.fail("cannot create the folder \"" + folder.toStdString() + "\"");
     } else {

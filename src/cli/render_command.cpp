@@ -15,6 +15,7 @@
 #include "design/design_reader.h"
 #include "design/design_writer.h"
 #include "design/state_images.h"
+#include "export/empty_button.h"
 #include "export/export_options.h"
 #include "export/export_pipeline.h"
 
@@ -240,16 +241,22 @@ int render(const Invocation& invocation, std::ostream& err,
         err << "brontel-render: " << reading.error << "\n";
         return kExitBadInput;
     }
+    const Design& design = *reading.design;
+    const ExportOptions options = exportOptionsFor(design, invocation.givenExportOptions());
+    if (const auto refusal = emptyButtonRefusal(options, buttonLookOf(design))) {
+        err << "brontel-render: " << invocation.designPath.toStdString() << ": "
+            << refusal->toStdString() << "\n";
+        return kExitBadInput;
+    }
     if (!QDir().mkpath(invocation.outputFolder)) {
         err << "brontel-render: cannot create the output folder \""
             << invocation.outputFolder.toStdString() << "\"\n";
         return kExitBadInput;
     }
     startDrawing();
-    const Design& design = *reading.design;
-    const ExportFiles made = buildExportFiles(
-        exportOptionsFor(design, invocation.givenExportOptions()), buttonLookOf(design),
-        [&](const CellRequest& request) { return drawCell(design, request); });
+    const ExportFiles made =
+        buildExportFiles(options, buttonLookOf(design),
+                         [&](const CellRequest& request) { return drawCell(design, request); });
     for (const QString& note : made.notes) {
         err << "brontel-render: note: " << note.toStdString() << "\n";
     }

@@ -299,15 +299,28 @@ void readState(const Context& ctx, const std::string& field, const QJsonValue& v
     }
 }
 
+// The region is applied at the faces' size of the moment, so it is never larger than the
+// board's cell; a larger one would only cost time and memory, and holding it to the cell
+// would move its right and bottom corners.
+int readRegionSide(const Context& ctx, const std::string& field, const QJsonValue& value,
+                   int limit) {
+    const int side = readInteger(ctx, field, value);
+    if (side < 0 || side > limit) {
+        ctx.fail(field,
+                 "must be from 0 to " + std::to_string(limit) + ", found " + std::to_string(side));
+    }
+    return side;
+}
+
 RegionSize readRegion(const Context& ctx, const std::string& field, const QJsonValue& value) {
     const QJsonObject object = readObject(ctx, field, value);
     RegionSize region;
     for (auto it = object.begin(); it != object.end(); ++it) {
         const std::string inner = member(field, it.key());
         if (it.key() == "width") {
-            region.width = readInteger(ctx, inner, it.value());
+            region.width = readRegionSide(ctx, inner, it.value(), kMaxButtonWidth);
         } else if (it.key() == "height") {
-            region.height = readInteger(ctx, inner, it.value());
+            region.height = readRegionSide(ctx, inner, it.value(), kMaxButtonHeight);
         } else {
             ctx.fail(inner, "unknown field");
         }
@@ -393,10 +406,12 @@ void readFormat(const Context& ctx, const QJsonValue& value) {
     if (format < 1) ctx.fail("format", "must be at least 1, found " + std::to_string(format));
 }
 
-// Sizes above the board's cell are held to it, as the program's size fields hold them.
+// Sizes above the board's cell are held to it, as the program's size fields hold them. A
+// size of 0 is a button without pixels, which the program's size fields make from "0" or a
+// negative number; no face is ever less than 0 pixels, so a negative size is no design's.
 int readSize(const Context& ctx, const std::string& field, const QJsonValue& value, int limit) {
     const int size = readInteger(ctx, field, value);
-    if (size < 1) ctx.fail(field, "must be at least 1, found " + std::to_string(size));
+    if (size < 0) ctx.fail(field, "must be 0 or more, found " + std::to_string(size));
     return std::min(size, limit);
 }
 

@@ -7,6 +7,7 @@
 
 #include "export/bmp_encoder.h"
 #include "export/css_skin.h"
+#include "export/empty_button.h"
 #include "export/export_file_names.h"
 #include "export/file_set_writer.h"
 #include "export/png_encoder.h"
@@ -91,10 +92,11 @@ void encodeScale(const ExportOptions& options, int scale, const PerState<QImage>
 }
 
 // Paints and encodes the images of every scale; false, with the problem set, when one
-// cannot be made. Encoding is most of an export's work, and the images of one export
-// share nothing, so with threads each is encoded on its own.
-bool addImages(const ExportOptions& options, bool withCaption, const CellPainter& paintCell,
-               ExportThreads threads, ExportFiles& result) {
+// cannot be made. A button without pixels has empty cells and files at every scale. Encoding is
+// most of an export's work, and the images of one export share nothing, so with threads each is
+// encoded on its own.
+bool addImages(const ExportOptions& options, bool withCaption, const ButtonLook& look,
+               const CellPainter& paintCell, ExportThreads threads, ExportFiles& result) {
     const std::vector<PerState<QImage>> cells =
         paintAllCells(options, withCaption, paintCell, threads);
     std::vector<PendingFile> pending;
@@ -103,7 +105,7 @@ bool addImages(const ExportOptions& options, bool withCaption, const CellPainter
     }
     for (PendingFile& file : pending) result.files.push_back({file.name, file.bytes.get()});
     for (const ExportFile& file : result.files) {
-        if (!file.bytes.empty()) continue;
+        if (!file.bytes.empty() || hasNoPixels(look)) continue;
         result.problem = QStringLiteral("out of memory drawing \"%1\"").arg(file.name);
         return false;
     }
@@ -156,10 +158,12 @@ void addSkin(const ExportOptions& options, const ExportOptions& wanted, const Bu
 ExportFiles buildExportFiles(const ExportOptions& options, const ButtonLook& look,
                              const CellPainter& paintCell, ExportThreads threads) {
     ExportFiles result;
+    result.problem = emptyButtonRefusal(options, look);
+    if (result.problem) return result;
     const SkinStretch stretch = skinStretchOf(look, options.kit);
     const bool withCaption = options.kit == SkinKit::None || !stretch.stretches;
     const ExportOptions laidOut = withSkinLayout(options, stretch);
-    if (!addImages(laidOut, withCaption, paintCell, threads, result)) return result;
+    if (!addImages(laidOut, withCaption, look, paintCell, threads, result)) return result;
     if (options.kit != SkinKit::None) addSkin(laidOut, options, look, stretch, result);
     return result;
 }

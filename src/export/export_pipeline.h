@@ -51,6 +51,7 @@ struct ExportFiles {
 // Draws and encodes every file the options ask for: for each scale, the four state images
 // (or one sheet of them), named with the "@<scale>x" suffix above 1, and the skin's style
 // sheet when one is asked for. A skin that stretches gets its images without the caption.
+// A button without pixels gets empty BMP files, or the reason it cannot be exported.
 ExportFiles buildExportFiles(const ExportOptions& options, const ButtonLook& look,
                              const CellPainter& paintCell,
                              ExportThreads threads = ExportThreads::PerImage);

@@ -176,6 +176,26 @@ TEST_F(BatchProcess, BadRowsAreNamedBySourceAndSkippedWhileGoodRowsAreWritten) {
     EXPECT_THAT(result.err, HasSubstr("bad.csv:2: field \"sparkle\": unknown field"));
 }
 
+// A row without pixels gets the empty BMP files of a single run of its design; as PNG it
+// has none, and only that row is skipped.
+TEST_F(BatchProcess, ARowWithoutPixelsIsWrittenEmptyAsBmpAndSkippedAsPng) {
+    folder.write("list.csv", "name,width\nnone,0\nsome,90\n");
+    const ProcessResult bmp =
+        render({"--batch", folder.filePath("list.csv"), "-o", folder.filePath("bmp")});
+    ASSERT_EQ(bmp.exitCode, 0) << bmp.err;
+    const auto none = treeOf(folder.filePath("bmp/none"));
+    EXPECT_EQ(none.size(), 4u);
+    for (const auto& [name, bytes] : none) EXPECT_TRUE(bytes.isEmpty()) << name.toStdString();
+
+    const ProcessResult png = render(
+        {"--batch", folder.filePath("list.csv"), "-o", folder.filePath("png"), "--format", "png"});
+    EXPECT_EQ(png.exitCode, 1);
+    EXPECT_THAT(png.err, HasSubstr("list.csv:2: the button is 0 pixels wide, and a PNG image"));
+    EXPECT_THAT(png.err, HasSubstr("2 个按钮，1 个失败"));
+    EXPECT_EQ(QDir(folder.filePath("png")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{"some"});
+}
+
 TEST_F(BatchProcess, AListThatCannotBeUsedDrawsNothingAndExitsWithTwo) {
     const std::pair<const char*, const char*> cases[] = {
         {"name,caption\na,x\nb,y\na,z\n", "the name \"a\" is given by"},

@@ -100,8 +100,10 @@ TEST_F(RenderProcess, BadInputWritesNothingAndExitsWithTwo) {
     const QString malformed = folder.write("bad.json", "{\n  \"width\": 270\n  \"height\": 5\n}");
     const QString unknown = folder.write("unknown.json", R"({"normal": {"colour": "#000000"}})");
     const QString colour = folder.write("colour.json", R"({"hot": {"textColour": "#12345"}})");
-    const QString small = folder.write("small.json", R"({"height": 0})");
+    const QString small = folder.write("small.json", R"({"height": -1})");
+    const QString empty = folder.write("empty.json", R"({"height": 0})");
     const QString good = folder.write("good.json", "{}");
+    const std::string kNoPixels = empty.toStdString() + ": the button is 0 pixels high, and ";
     const std::string kBadScale =
         "--scale must list factors from 1 to 4 once each, such as 1,2; found ";
     struct Case {
@@ -112,7 +114,10 @@ TEST_F(RenderProcess, BadInputWritesNothingAndExitsWithTwo) {
         {{malformed, "-o", out}, malformed.toStdString() + ":3:4: malformed JSON"},
         {{unknown, "-o", out}, unknown.toStdString() + ": field \"normal.colour\": unknown field"},
         {{colour, "-o", out}, colour.toStdString() + ": field \"hot.textColour\": \"#12345\""},
-        {{small, "-o", out}, small.toStdString() + ": field \"height\": must be at least 1"},
+        {{small, "-o", out}, small.toStdString() + ": field \"height\": must be 0 or more"},
+        {{empty, "-o", out, "--format", "png"}, kNoPixels + "a PNG image needs at least 1 pixel"},
+        {{empty, "-o", out, "--kit", "qss"}, kNoPixels + "a skin needs a button"},
+        {{empty, "-o", out, "--kit", "css", "--format", "bmp"}, kNoPixels + "a skin needs"},
         {{folder.filePath("none.json"), "-o", out}, "none.json: cannot read: "},
         {{malformed}, "no output folder given (-o OUTDIR)\nusage: brontel-render"},
         {{"-o", out}, "no design file given\nusage: brontel-render"},
@@ -153,6 +158,28 @@ TEST_F(RenderProcess, BadInputWritesNothingAndExitsWithTwo) {
         EXPECT_THAT(render.err, HasSubstr(c.message));
         EXPECT_FALSE(QFileInfo::exists(out)) << c.message;
     }
+}
+
+// The window's size fields make buttons without pixels, and the window exports each of their
+// cells as an empty file; so does every BMP output of such a design, at every scale.
+TEST_F(RenderProcess, AButtonWithoutPixelsGivesEmptyBmpFilesAsTheProgramExportsThem) {
+    const QString design = folder.write("d.json", R"({"width": 0, "cornerDiameter": 40})");
+    ASSERT_EQ(renderStateImages(*readDesign(design).design, DesktopTheme{}), PerState<Bytes>{});
+    const QString files = folder.filePath("files");
+    const ProcessResult render = run({design, "-o", files, "--scale", "1,4"});
+    ASSERT_EQ(render.exitCode, 0) << render.err;
+    EXPECT_EQ(render.err, "");
+    for (int scale : {1, 4}) {
+        for (ButtonState state : kButtonStates) {
+            const QFileInfo file(imagePath(files, state, ImageFormat::Bmp, scale));
+            EXPECT_TRUE(file.isFile()) << file.fileName().toStdString();
+            EXPECT_EQ(file.size(), 0) << file.fileName().toStdString();
+        }
+    }
+    const QString sheet = folder.filePath("sheet");
+    ASSERT_EQ(run({design, "-o", sheet, "--sheet", "horizontal"}).exitCode, 0);
+    EXPECT_EQ(QDir(sheet).entryList(QDir::Files), QStringList{"按钮_状态图片.bmp"});
+    EXPECT_EQ(QFileInfo(QDir(sheet).filePath("按钮_状态图片.bmp")).size(), 0);
 }
 
 // The rounded corners become transparent in place of the canvas colour; each file holds
@@ -365,10 +392,10 @@ TEST_F(RenderProcess, RunsWithoutADisplay) {
     const ProcessResult printed = run({"--defaults"}, brokenDisplay);
     EXPECT_EQ(printed.exitCode, 0);
     EXPECT_TRUE(printed.out.startsWith("{"));
-    const QString bad = folder.write("bad.json", R"({"width": 0})");
+    const QString bad = folder.write("bad.json", R"({"width": -1})");
     const ProcessResult refused = run({bad, "-o", folder.filePath("other")}, brokenDisplay);
     EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_THAT(refused.err, HasSubstr("field \"width\": must be at least 1"));
+    EXPECT_THAT(refused.err, HasSubstr("field \"width\": must be 0 or more"));
 }
 
 }  // namespace

@@ -56,8 +56,14 @@ TEST(DesignReader, RefusesBadDesignsNamingThePlaceOrTheField) {
         {"{\"height\": 2.5}", "d.json: field \"height\": expected an integer, found a fraction"},
         {"{\"cornerDiameter\": null}",
          "d.json: field \"cornerDiameter\": expected an integer, found null"},
-        {"{\"width\": 0}", "d.json: field \"width\": must be at least 1, found 0"},
-        {"{\"height\": -3}", "d.json: field \"height\": must be at least 1, found -3"},
+        {"{\"width\": -1}", "d.json: field \"width\": must be 0 or more, found -1"},
+        {"{\"height\": -3}", "d.json: field \"height\": must be 0 or more, found -3"},
+        {"{\"cornerRegion\": {\"width\": 271}}",
+         "d.json: field \"cornerRegion.width\": must be from 0 to 270, found 271"},
+        {"{\"cornerRegion\": {\"height\": 2000000000}}",
+         "d.json: field \"cornerRegion.height\": must be from 0 to 220, found 2000000000"},
+        {"{\"cornerRegion\": {\"width\": -1}}",
+         "d.json: field \"cornerRegion.width\": must be from 0 to 270, found -1"},
         {"{\"normal\": 3}", "d.json: field \"normal\": expected an object, found a number"},
         {"{\"normal\": {\"caption\": 5}}",
          "d.json: field \"normal.caption\": expected a string, found a number"},
@@ -153,6 +159,17 @@ TEST(DesignReader, ReadsEveryFieldAndHoldsItToItsDomain) {
     EXPECT_EQ(design.states[2].face.caption(), "按下按钮文字");  // omitted: the state's own
     EXPECT_FALSE(design.states[2].face.font());
     EXPECT_EQ(design.states[0], initialDesign().states[0]);
+}
+
+// The program's size fields make buttons without pixels from "0" or a negative number; a
+// saved one opens again, and so does a corner region applied at such a size.
+TEST(DesignReader, ReadsAButtonWithoutPixels) {
+    const DesignReading reading =
+        parse(R"({"width": 0, "height": 0, "cornerRegion": {"width": 0, "height": 220}})");
+    ASSERT_TRUE(reading.design) << reading.error;
+    EXPECT_EQ(reading.design->width, 0);
+    EXPECT_EQ(reading.design->height, 0);
+    EXPECT_EQ(reading.design->cornerRegion, (RegionSize{0, 220}));
 }
 
 class DesignFiles : public testing::Test {

@@ -32,6 +32,9 @@ struct FakeCells {
     }
 };
 
+// The size of FakeCells' scale-1 cells.
+const ButtonLook kLook{3, 2, 0, {}};
+
 QStringList namesOf(const ExportFiles& made) {
     QStringList names;
     for (const ExportFile& file : made.files) names.append(file.name);
@@ -68,7 +71,7 @@ TEST(ExportPipeline, NamesEveryFileOfEveryScaleAndLayout) {
         options.format = c.format;
         options.scales = c.scales;
         options.layout = c.layout;
-        const ExportFiles made = buildExportFiles(options, ButtonLook{}, std::ref(cells));
+        const ExportFiles made = buildExportFiles(options, kLook, std::ref(cells));
         EXPECT_FALSE(made.problem);
         EXPECT_EQ(namesOf(made), c.names);
         EXPECT_EQ(cells.requests.size(), 4 * c.scales.size());
@@ -81,26 +84,58 @@ TEST(ExportPipeline, NamesEveryFileOfEveryScaleAndLayout) {
 
 TEST(ExportPipeline, FilesHoldTheEncodedCellsAtTheirScale) {
     FakeCells cells;
-    const ExportFiles png =
-        buildExportFiles({ImageFormat::Png, {2}}, ButtonLook{}, std::ref(cells));
+    const ExportFiles png = buildExportFiles({ImageFormat::Png, {2}}, kLook, std::ref(cells));
     ASSERT_EQ(png.files.size(), 4u);
     const QImage hot = cells({ButtonState::Hot, 2, ImageFormat::Png});
     EXPECT_EQ(png.files[1].bytes, encodePng(hot, 2));  // 192 dpi, as the @2x image it is
-    const ExportFiles bmp = buildExportFiles({}, ButtonLook{}, std::ref(cells));
+    const ExportFiles bmp = buildExportFiles({}, kLook, std::ref(cells));
     EXPECT_EQ(bmp.files[3].bytes, encodeBmp(cells({ButtonState::Disabled, 1})));
 }
 
 TEST(ExportPipeline, ACellThatCannotBeDrawnNamesItsFile) {
     FakeCells cells;
     cells.failAtScale = 2;
-    const ExportFiles files =
-        buildExportFiles({ImageFormat::Png, {1, 2}}, ButtonLook{}, std::ref(cells));
+    const ExportFiles files = buildExportFiles({ImageFormat::Png, {1, 2}}, kLook, std::ref(cells));
     ASSERT_TRUE(files.problem);
     EXPECT_TRUE(files.problem->contains("按钮_正常图片@2x.png")) << files.problem->toStdString();
-    const ExportFiles sheet = buildExportFiles({ImageFormat::Bmp, {2}, SheetLayout::Vertical},
-                                               ButtonLook{}, std::ref(cells));
+    const ExportFiles sheet =
+        buildExportFiles({ImageFormat::Bmp, {2}, SheetLayout::Vertical}, kLook, std::ref(cells));
     ASSERT_TRUE(sheet.problem);
     EXPECT_TRUE(sheet.problem->contains("按钮_状态图片@2x.bmp"));
+}
+
+// A button without pixels has null cells. As BMP they are empty files, as the program's own
+// export writes them; PNG images and skins are refused before a cell is drawn.
+TEST(ExportPipeline, AButtonWithoutPixelsGetsEmptyBmpFilesOrARefusal) {
+    int drawn = 0;
+    const CellPainter nullCells = [&drawn](const CellRequest&) {
+        ++drawn;
+        return QImage();
+    };
+    const ExportFiles bmp = buildExportFiles({ImageFormat::Bmp, {1, 2}}, {0, 20, 0, {}}, nullCells);
+    EXPECT_FALSE(bmp.problem);
+    ASSERT_EQ(bmp.files.size(), 8u);
+    for (const ExportFile& file : bmp.files) EXPECT_TRUE(file.bytes.empty());
+    const ExportFiles sheet =
+        buildExportFiles({ImageFormat::Bmp, {1}, SheetLayout::Vertical}, {5, 0, 0, {}}, nullCells);
+    EXPECT_FALSE(sheet.problem);
+    EXPECT_EQ(namesOf(sheet), QStringList{"按钮_状态图片.bmp"});
+
+    const std::pair<ExportOptions, const char*> refused[] = {
+        {{ImageFormat::Png, {1}},
+         "the button is 0 pixels wide, and a PNG image needs at least 1 pixel on a side"},
+        {{ImageFormat::Bmp, {1}, SheetLayout::Files, SkinKit::Qss},
+         "the button is 0 pixels wide, and a skin needs a button of at least 1 pixel on a side"},
+        {{ImageFormat::Png, {2}, SheetLayout::Vertical, SkinKit::Css}, "the button is 0 pixels"},
+    };
+    drawn = 0;
+    for (const auto& [options, reason] : refused) {
+        const ExportFiles made = buildExportFiles(options, {0, 0, 0, {}}, nullCells);
+        ASSERT_TRUE(made.problem) << reason;
+        EXPECT_TRUE(made.problem->startsWith(reason)) << made.problem->toStdString();
+        EXPECT_TRUE(made.files.empty());
+    }
+    EXPECT_EQ(drawn, 0);
 }
 
 // A skin that stretches leaves the caption to the toolkit; one that cannot keeps it in the

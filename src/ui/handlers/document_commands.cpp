@@ -55,10 +55,12 @@ DocumentCommands::DocumentCommands(MainWindow& window, SharedSettings& shared,
 }
 
 // Connected after the handlers, so each record sees what the handler has done. Keystrokes
-// in one field are recorded with the field as their source, so that they merge.
+// in one field are recorded with the field as their source, so that they merge. Undo in a
+// field is the design's: the field's own would come back as one more change.
 void DocumentCommands::watchControls() {
     for (QWidget* group : settingGroups(window_)) {
         for (EditBox* box : group->findChildren<EditBox*>()) {
+            box->setUndoLeftToWindow(true);
             connect(box, &EditBox::contentChanged, this, [this, box] { recordChange(box); });
             connect(box, &EditBox::activated, this, [this, box] { recordChange(box); });
         }

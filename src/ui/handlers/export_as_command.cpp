@@ -11,26 +11,13 @@
 #include "ui/widgets/face_widget.h"
 #include "ui/window/face_board.h"
 #include "ui/window/main_window.h"
+#include "ui/window/window_design.h"
 
 namespace brontel {
 namespace {
 
 const QString kOpenFolderQuestion = QStringLiteral("是否打开目录？");
 const QString kQuestionTitle = QStringLiteral("提示");
-
-// The design the board shows: the faces' size, the shared corners, each face and its canvas
-// colour.
-Design boardDesign(const FaceBoard& board, const SharedSettings& shared) {
-    Design design;
-    design.width = board.face(ButtonState::Normal).width();
-    design.height = board.face(ButtonState::Normal).height();
-    design.cornerDiameter = shared.cornerDiameter;
-    for (ButtonState state : kButtonStates) {
-        design.states[indexOf(state)].face = board.face(state).style();
-        design.states[indexOf(state)].canvasColour = board.canvas(state).style().backColour();
-    }
-    return design;
-}
 
 // Writes the files, or tells the user which were not written and why.
 void writeFiles(const QString& folder, const ExportFiles& made, ExportDesktop& desktop) {

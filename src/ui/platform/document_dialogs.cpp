@@ -1,7 +1,6 @@
 #include "ui/platform/document_dialogs.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -20,12 +19,15 @@ std::optional<QString> DesktopDocumentDialogs::chooseDesignToOpen(QWidget* windo
 
 std::optional<QString> DesktopDocumentDialogs::chooseDesignToSave(QWidget* window,
                                                                   const QString& suggested) {
-    QString path =
-        QFileDialog::getSaveFileName(window, texts::kSaveAs, suggested, texts::kDesignFilter);
-    if (path.isEmpty()) return std::nullopt;
-    // Files without a type of their own get the one file managers open Brontel for.
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".brontel");
-    return path;
+    QFileDialog dialog(window, texts::kSaveAs, suggested, texts::kDesignFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without a type gets the one file managers open Brontel for, before the
+    // dialog asks whether to replace a file of that name.
+    dialog.setDefaultSuffix(QStringLiteral("brontel"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
 }
 
 DocumentDialogs::SaveAnswer DesktopDocumentDialogs::askToSaveChanges(QWidget* window) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -26,7 +27,14 @@ bool makeOutputDir() {
 }
 
 QString examplesFolder() {
-    return QDir::cleanPath(programFolder() + QStringLiteral("/../share/brontel/examples"));
+    return examplesFolderOf(programFolder());
+}
+
+QString examplesFolderOf(const QString& programFolder) {
+    const QString installed =
+        QDir::cleanPath(programFolder + QStringLiteral("/../share/brontel/examples"));
+    const QString built = programFolder + QStringLiteral("/examples");
+    return !QFileInfo::exists(installed) && QFileInfo(built).isDir() ? built : installed;
 }
 
 bool askYesNo(const QString& text, const QString& title) {

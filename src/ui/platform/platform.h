@@ -13,8 +13,10 @@ QString programFolder();
 // the user's pictures folder when the program's own folder cannot hold it (see OutputFolder).
 QString outputDir();
 
-// The example designs installed with the program (share/brontel/examples beside its bin/).
+// The folder of the example designs: installed with the program (share/brontel/examples
+// beside its bin/), or else the copy the build puts beside a program run uninstalled.
 QString examplesFolder();
+QString examplesFolderOf(const QString& programFolder);
 
 // Creates the output folder. True when a usable folder exists afterwards; when none can be
 // made, the export meets the failure and reports it, and start-up reports nothing.

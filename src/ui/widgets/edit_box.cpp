@@ -1,5 +1,6 @@
 #include "ui/widgets/edit_box.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -66,6 +67,15 @@ bool isIntegerCharacter(QChar c) {
     return (c >= u'0' && c <= u'9') || c == u'-';
 }
 
+// The platform's undo and redo keys, which the line edit would take, and the program's own
+// (Ctrl+Y, Ctrl+Shift+Z) whatever the platform's are.
+bool isUndoOrRedoKey(const QKeyEvent& key) {
+    const QKeyCombination combination = key.keyCombination();
+    return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo) ||
+           combination == (Qt::CTRL | Qt::Key_Y) ||
+           combination == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+}
+
 }  // namespace
 
 EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
@@ -92,7 +102,17 @@ void EditBox::showStartOfValue() {
     setToolTip(text());
 }
 
+bool EditBox::isUndoKeyLeftToWindow(const QEvent& event) const {
+    const bool key = event.type() == QEvent::ShortcutOverride || event.type() == QEvent::KeyPress;
+    return undoLeftToWindow_ && key && isUndoOrRedoKey(static_cast<const QKeyEvent&>(event));
+}
+
 bool EditBox::event(QEvent* event) {
+    // Not claimed, so the window's shortcut takes the key; should none, the key does nothing.
+    if (isUndoKeyLeftToWindow(*event)) {
+        event->ignore();
+        return false;
+    }
     const QString before = text();
     ++eventDepth_;
     const bool handled = QLineEdit::event(event);
@@ -110,7 +130,19 @@ bool EditBox::event(QEvent* event) {
 // click that made the edit.
 void EditBox::contextMenuEvent(QContextMenuEvent* event) {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    if (undoLeftToWindow_) removeUndoEntries(*menu);
     menu->exec(event->globalPos());
+}
+
+// The line edit's own undo and redo entries of its standard menu, by their texts as the
+// line edit translates them, before the tab that leads their shortcut.
+void EditBox::removeUndoEntries(QMenu& menu) {
+    const QStringList texts{QLineEdit::tr("&Undo"), QLineEdit::tr("&Redo")};
+    for (QAction* action : menu.actions()) {
+        if (texts.contains(action->text().section(QLatin1Char('\t'), 0, 0))) {
+            menu.removeAction(action);
+        }
+    }
 }
 
 void EditBox::onTextEdited() {

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QString>
 
+class QMenu;
+
 namespace brontel {
 
 // A single-line settings field. Every change of its text, by the user or by the program,
@@ -27,6 +29,12 @@ public:
     // Typed printable characters other than "0" to "9" and "-" are ignored.
     void setIntegerInput(bool integerInput) { integerInput_ = integerInput; }
     bool integerInput() const { return integerInput_; }
+
+    // For a box whose window keeps one history of everything it shows: the box leaves the
+    // undo and redo keys to the window's commands and its menu offers no undo of its own, so
+    // undoing in it takes back the window's last change, never the box's text alone.
+    void setUndoLeftToWindow(bool left) { undoLeftToWindow_ = left; }
+    bool undoLeftToWindow() const { return undoLeftToWindow_; }
 
     // User edits cannot make the text longer than this many GBK bytes; below 0, no limit.
     void setGbkLengthLimit(int bytes) { gbkLengthLimit_ = bytes; }
@@ -54,8 +62,11 @@ private:
     void finishUserEdit(const QString& before);
     bool isAllowedTyping(const QString& typed) const;
     bool isActivationKey(const QKeyEvent& event) const;
+    bool isUndoKeyLeftToWindow(const QEvent& event) const;
+    void removeUndoEntries(QMenu& menu);
 
     bool integerInput_ = false;
+    bool undoLeftToWindow_ = false;
     int gbkLengthLimit_ = -1;
     // Nesting of events being handled, and whether one of them let the user edit the text:
     // a user edit is checked and reported once the event that made it is done with.

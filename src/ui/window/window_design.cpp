@@ -193,18 +193,26 @@ void applyStates(const Design& design, const MainWindow& window) {
 
 }  // namespace
 
-Design designOfWindow(const MainWindow& window, const SharedSettings& shared) {
+Design boardDesign(const FaceBoard& board, const SharedSettings& shared) {
     Design design;
-    const FaceWidget& normal = window.board().face(ButtonState::Normal);
+    const FaceWidget& normal = board.face(ButtonState::Normal);
     design.width = normal.width();
     design.height = normal.height();
     design.cornerDiameter = normal.hasRoundedRegion() ? shared.cornerDiameter : 0;
     design.cornerRegion = regionOf(normal);
     for (ButtonState state : kButtonStates) {
         StateDesign& look = design.states[indexOf(state)];
-        look.face = window.board().face(state).style();
-        look.canvasColour = window.board().canvas(state).style().backColour();
-        look.chosenFont = chosenFontOf(*window.settingsPage(state).fontChooser);
+        look.face = board.face(state).style();
+        look.canvasColour = board.canvas(state).style().backColour();
+    }
+    return design;
+}
+
+Design designOfWindow(const MainWindow& window, const SharedSettings& shared) {
+    Design design = boardDesign(window.board(), shared);
+    for (ButtonState state : kButtonStates) {
+        design.states[indexOf(state)].chosenFont =
+            chosenFontOf(*window.settingsPage(state).fontChooser);
     }
     design.captions = shared.stateTexts;
     design.exportOptions = window.exportOptions();

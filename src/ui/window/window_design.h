@@ -7,10 +7,15 @@
 
 namespace brontel {
 
+class FaceBoard;
 class MainWindow;
 
-// The window's whole state as a design: the faces, canvases, sizes and corner region that
-// give the four cells, and what every named control and chooser shows.
+// What the board's four cells depend on, as a design: the faces, their canvases, their size
+// and the corners with the region they were last applied at. Records no controls.
+Design boardDesign(const FaceBoard& board, const SharedSettings& shared);
+
+// The window's whole state as a design: the board's design, and what every named control
+// and chooser shows.
 Design designOfWindow(const MainWindow& window, const SharedSettings& shared);
 
 // Why the design cannot be applied to the window, naming `fileName` and the field as the

@@ -138,6 +138,36 @@ TEST_F(DocumentCommandsTest, KeystrokesInOneFieldAreOneStep) {
     EXPECT_EQ(seen(), before);
 }
 
+// Undo keys typed in a field take back the design's last change, as anywhere in the window:
+// the field's own undo never runs, so undoing leaves no new step behind to redo over.
+TEST_F(DocumentCommandsTest, UndoKeysInAFieldActOnTheDesign) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const Seen initial = seen();
+    choose(combo(ButtonState::Normal, "按钮效果"), "凸出式");
+    const Seen raised = seen();
+    EditBox& width = sharedField("宽度");
+    width.setFocus();
+    width.selectAll();
+    for (Qt::Key key : {Qt::Key_1, Qt::Key_5, Qt::Key_0})
+        QTest::keyClick(window.windowHandle(), key);
+    ASSERT_EQ(width.content(), "150");
+    const Seen typed = seen();
+
+    QTest::keyClick(window.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(seen(), raised);
+    EXPECT_EQ(width.content(), "270");
+    QTest::keyClick(window.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(seen(), initial);
+    EXPECT_FALSE(commands->history().canUndo());
+    QTest::keyClick(window.windowHandle(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(seen(), raised);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(seen(), typed);
+    EXPECT_FALSE(commands->history().canRedo());
+    EXPECT_TRUE(width.hasFocus());
+}
+
 TEST_F(DocumentCommandsTest, SavingNamesTheDocumentAndMarksChangesInTheTitle) {
     EXPECT_EQ(title(), caption());
     choose(combo(ButtonState::Normal, "按钮文字效果"), "凹入");

@@ -17,12 +17,14 @@
 #include "design/design_file.h"
 #include "design/design_writer.h"
 #include "export/bmp_encoder.h"
+#include "export/export_file_names.h"
 #include "ui/application_shell.h"
 #include "ui/dialogs/export_as_dialog.h"
 #include "ui/dialogs/preview_export_dialog.h"
 #include "ui/handlers/document_commands.h"
 #include "ui/handlers/preview_command.h"
 #include "ui/platform/export_desktop.h"
+#include "ui/widgets/edit_box.h"
 #include "ui/window/face_board.h"
 #include "ui/window/main_window.h"
 #include "ui/window/shared_group.h"
@@ -122,6 +124,20 @@ TEST_F(ExportAsCommandTest, BmpAtOneTimesIsExactlyTheBoardsCells) {
     EXPECT_EQ(desktop.openedFolders, QStringList{desktop.folder});
 }
 
+// Corners applied at an older size keep their region when the faces are resized, on the
+// board and so in the export.
+TEST_F(ExportAsCommandTest, CornersAppliedAtAnOlderSizeAreExportedAsTheBoardShowsThem) {
+    MainWindow& window = *shell.mainWindow();
+    window.findChild<EditBox*>("统一按钮_角度_编辑框")->setContent("40");
+    window.findChild<EditBox*>("统一按钮_宽度_编辑框")->setContent("100");
+    run("BMP", {1});
+    for (ButtonState state : kButtonStates) {
+        const QByteArray written = file(QString::fromUtf8(kExportFileNames[indexOf(state)]));
+        EXPECT_EQ(Bytes(written.begin(), written.end()),
+                  encodeBmp(captureCell(window.board(), state)));
+    }
+}
+
 TEST_F(ExportAsCommandTest, PngAtTwoScalesWithAWebSkin) {
     run("PNG", {1, 2}, "网页 CSS");
     QStringList names = QDir(desktop.folder).entryList(QDir::Files);
@@ -145,6 +161,21 @@ TEST_F(ExportAsCommandTest, FilesThatCannotBeWrittenAreNamed) {
             << desktop.warnings[0].toStdString();
     }
     EXPECT_EQ(desktop.questions, QStringList{"是否打开目录？"});
+}
+
+// A width field holding 0 leaves the faces without pixels: BMP files are the empty cells the
+// preview's export writes, and PNG is refused, saying why, with nothing written.
+TEST_F(ExportAsCommandTest, AButtonWithoutPixelsIsWrittenEmptyAsBmpAndRefusedAsPng) {
+    shell.mainWindow()->findChild<EditBox*>("统一按钮_宽度_编辑框")->setContent("0");
+    run("PNG", {1});
+    ASSERT_EQ(desktop.warnings.size(), 1);
+    EXPECT_TRUE(desktop.warnings[0].startsWith("the button is 0 pixels wide"));
+    EXPECT_FALSE(QDir(desktop.folder).exists());
+    run("BMP", {1, 2});
+    EXPECT_EQ(desktop.warnings.size(), 1);
+    const QStringList names = QDir(desktop.folder).entryList(QDir::Files);
+    EXPECT_EQ(names.size(), 8);
+    for (const QString& name : names) EXPECT_TRUE(file(name).isEmpty()) << name.toStdString();
 }
 
 // Ctrl+E in the main window opens the dialog on the output folder; cancelling writes nothing.

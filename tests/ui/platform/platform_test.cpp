@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -63,6 +64,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, AskYesNo,
                          testing::Values(AnswerCase{"Yes", QMessageBox::Yes, true},
                                          AnswerCase{"No", QMessageBox::No, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An installed program finds its examples under share/; one run from its build folder finds
+// the copy the build puts beside it; with neither, the installed place, which offers none.
+TEST(Platform, ExamplesAreFoundInstalledOrBesideAProgramRunFromItsBuild) {
+    QTemporaryDir root;
+    const QString bin = root.path() + QStringLiteral("/bin");
+    const QString installed = root.path() + QStringLiteral("/share/brontel/examples");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    EXPECT_EQ(examplesFolderOf(bin), installed);
+    ASSERT_TRUE(QDir().mkpath(bin + QStringLiteral("/examples")));
+    EXPECT_EQ(examplesFolderOf(bin), bin + QStringLiteral("/examples"));
+    ASSERT_TRUE(QDir().mkpath(installed));
+    EXPECT_EQ(examplesFolderOf(bin), installed);
+}
+
+TEST(Platform, TheBuildPutsEveryExampleBesideTheProgram) {
+    const QStringList shipped =
+        QDir(BRONTEL_EXAMPLES_SOURCE_DIR).entryList({QStringLiteral("*.brontel")}, QDir::Files);
+    ASSERT_GE(shipped.size(), 12);
+    const QDir built(examplesFolderOf(BRONTEL_PROGRAM_DIR));
+    EXPECT_EQ(built.entryList({QStringLiteral("*.brontel")}, QDir::Files), shipped);
+    QFile source(QDir(BRONTEL_EXAMPLES_SOURCE_DIR).filePath(shipped[0]));
+    QFile copy(built.filePath(shipped[0]));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), source.readAll());
+}
 
 TEST(Platform, OpeningAMissingFolderMakesNothing) {
     QTemporaryDir root;

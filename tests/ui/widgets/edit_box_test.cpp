@@ -9,9 +9,12 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
+#include <memory>
 
 #include "act_when_shown.h"
 #include "model/gbk_text.h"
+#include "ui/platform/qt_translation.h"
 
 namespace brontel {
 namespace {
@@ -253,6 +256,63 @@ TEST(EditBox, PasteFromTheContextMenuIsLimitedAndReportedOnceTheMenuIsGone) {
     ASSERT_TRUE(choosePaste.acted()) << "the menu did not open";
     EXPECT_EQ(seen, QStringList{QStringLiteral("1234")});
     EXPECT_TRUE(menuGone);
+}
+
+// The texts of the box's standard menu's entries without their shortcuts, read while it is
+// open.
+QStringList contextMenuEntries(EditBox& box) {
+    QStringList names;
+    test::ActWhenShown<QMenu> readMenu([&names](QMenu* menu) {
+        for (QAction* action : menu->actions())
+            names << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+        menu->close();
+    });
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                              box.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&box, &request);
+    for (int i = 0; i < 100 && !readMenu.acted(); ++i) QTest::qWait(10);
+    EXPECT_TRUE(readMenu.acted()) << "the menu did not open";
+    return names;
+}
+
+// A box whose window keeps the history leaves undo to the window: its keys take back nothing
+// typed in the box.
+TEST(EditBox, ABoxLeavingUndoToItsWindowDoesNotUndoOnItsKeys) {
+    for (bool left : {false, true}) {
+        EditBox box;
+        box.setUndoLeftToWindow(left);
+        box.show();
+        type(box, QStringLiteral("12"));
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(box.content() == QStringLiteral("12"), left) << left;
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(&box, Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(box.content(), QStringLiteral("12"));
+    }
+}
+
+// Nor does its menu offer an undo or redo of its own, in English or in the program's Chinese.
+TEST(EditBox, ABoxLeavingUndoToItsWindowOffersNoneInItsMenu) {
+    for (bool chinese : {false, true}) {
+        const std::unique_ptr<QTranslator> translator(chinese ? installQtChineseTranslation(*qApp)
+                                                              : nullptr);
+        ASSERT_EQ(translator != nullptr, chinese) << "qt6-translations-l10n is not installed";
+        const QStringList undoEntries =
+            chinese ? QStringList{QStringLiteral("撤消(U)"), QStringLiteral("重做(R)")}
+                    : QStringList{QStringLiteral("Undo"), QStringLiteral("Redo")};
+        EditBox own;
+        EditBox leaving;
+        leaving.setUndoLeftToWindow(true);
+        own.show();
+        leaving.show();
+        const QStringList ownEntries = contextMenuEntries(own);
+        const QStringList leavingEntries = contextMenuEntries(leaving);
+        for (const QString& entry : undoEntries) {
+            EXPECT_TRUE(ownEntries.contains(entry)) << ownEntries.join(',').toStdString();
+            EXPECT_FALSE(leavingEntries.contains(entry)) << leavingEntries.join(',').toStdString();
+        }
+        EXPECT_EQ(leavingEntries.size(), ownEntries.size() - 2);
+    }
 }
 
 TEST(EditBox, SetContentAlwaysRaisesContentChangedOnceInsideTheWrite) {

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QRadioButton>
 #include <QTest>
+#include <sstream>
 
+#include "cli/render_command.h"
 #include "design/design_reader.h"
 #include "design/design_writer.h"
 #include "design/state_images.h"
+#include "export/export_file_names.h"
 #include "settings_handlers_fixture.h"
 #include "support/scratch_folder.h"
 #include "ui/handlers/dialog_wiring.h"
@@ -152,6 +156,49 @@ TEST(WindowDesign, ADesignWithoutControlsShowsItsFacesInTheControls) {
     EXPECT_TRUE(opened.field(ButtonState::Pressed, "渐变边框宽度").isEnabled());
     EXPECT_TRUE(opened.control<QRadioButton>(QStringLiteral("按钮正常_左上_单选框")).isChecked());
     EXPECT_EQ(opened.cells(), renderStateImages(design, DesktopTheme{}));
+}
+
+// The size fields take "0" and negative numbers, which leave the faces without pixels, with
+// the corners applied before or after. Such a window saves and opens again as it was, both
+// edit on alike, and brontel-render writes the window's export of it: four empty files.
+TEST(WindowDesign, AButtonWithoutPixelsSavesAndOpensAsItWas) {
+    const std::pair<const char*, bool> cases[] = {{"0", true}, {"-5", true}, {"-5", false}};
+    for (const auto& [width, cornersFirst] : cases) {
+        SCOPED_TRACE(std::string(width) + (cornersFirst ? ", corners first" : ", corners after"));
+        ScratchFolder folder;
+        DocumentWindow original;
+        if (cornersFirst) original.sharedField("角度").setContent("40");
+        original.sharedField("宽度").setContent(width);
+        if (!cornersFirst) original.sharedField("角度").setContent("40");
+        const std::string text = original.savedText();
+
+        DocumentWindow reopened;
+        reopened.open(text);
+        EXPECT_EQ(reopened.savedText(), text);
+        EXPECT_EQ(reopened.sharedField("宽度").content(), width);
+        EXPECT_EQ(reopened.face(ButtonState::Hot).size(), QSize(0, 220));
+        const PerState<Bytes> cells = original.cells();
+        EXPECT_EQ(cells, PerState<Bytes>{});
+        EXPECT_EQ(reopened.cells(), cells);
+
+        const QString design = folder.write("d.brontel", QByteArray::fromStdString(text));
+        std::ostringstream out;
+        std::ostringstream err;
+        ASSERT_EQ(runRenderCommand({design, "-o", folder.filePath("out")}, out, err, [] {}),
+                  kExitDone)
+            << err.str();
+        for (ButtonState state : kButtonStates) {
+            const QFileInfo file(
+                QDir(folder.filePath("out")).filePath(kExportFileNames[indexOf(state)]));
+            EXPECT_TRUE(file.isFile());
+            EXPECT_EQ(file.size(), 0);
+        }
+
+        // Widened again, the faces keep the region their corners were applied at.
+        for (DocumentWindow* w : {&original, &reopened}) w->sharedField("宽度").setContent("150");
+        EXPECT_EQ(reopened.savedText(), original.savedText());
+        EXPECT_EQ(reopened.cells(), original.cells());
+    }
 }
 
 struct BadControl {
