@@ -29,9 +29,10 @@ QImage renderCell(const Design& design, ButtonState state, const DesktopTheme& t
 }
 
 QImage renderTransparentCell(const Design& design, ButtonState state, const DesktopTheme& theme) {
+    const RegionSize region = cornerRegionOf(design);
     return composeTransparentCell(
         renderStateFace(design, state, theme),
-        CornerCoverage(design.width, design.height, design.cornerDiameter));
+        CornerCoverage(region.width, region.height, design.cornerDiameter));
 }
 
 PerState<Bytes> renderStateImages(const Design& design, const DesktopTheme& theme,
@@ -48,6 +49,8 @@ PerState<Bytes> renderStateImages(const Design& design, const DesktopTheme& them
 
 ButtonLook buttonLookOf(const Design& design) {
     ButtonLook look{design.width, design.height, design.cornerDiameter, {}};
+    const RegionSize region = cornerRegionOf(design);
+    look.cornersAtOwnSize = region.width == design.width && region.height == design.height;
     for (ButtonState state : kButtonStates) {
         look.faces[indexOf(state)] = design.states[indexOf(state)].face;
     }

@@ -12,6 +12,8 @@ struct ButtonLook {
     int height = 0;
     int cornerDiameter = 0;
     PerState<FaceStyle> faces;
+    // False when the corners were applied at another size and the faces keep that region.
+    bool cornersAtOwnSize = true;
 };
 
 }  // namespace brontel

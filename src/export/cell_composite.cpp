@@ -22,11 +22,13 @@ void copyFaceSpan(const QImage& face, QImage& cell, int y, RegionSpan span) {
     std::memcpy(to, from, static_cast<std::size_t>(right - left) * sizeof(std::uint32_t));
 }
 
-// Puts the row's alphas over the colours of a row of 0xAARRGGBB words.
-void applyAlphas(std::uint32_t* row, const std::uint8_t* alphas, int width) {
-    for (int x = 0; x < width; ++x) {
+// Puts the row's alphas over the colours of a row of 0xAARRGGBB words: `alphas` for the
+// first `covered` words, 0 for the rest of the `width`.
+void applyAlphas(std::uint32_t* row, const std::uint8_t* alphas, int covered, int width) {
+    for (int x = 0; x < covered; ++x) {
         row[x] = (row[x] & 0x00FFFFFFu) | (static_cast<std::uint32_t>(alphas[x]) << 24);
     }
+    for (int x = covered; x < width; ++x) row[x] &= 0x00FFFFFFu;
 }
 
 }  // namespace
@@ -44,14 +46,18 @@ QImage composeCell(const QImage& face, const QImage& canvas,
 }
 
 QImage composeTransparentCell(const QImage& face, const CornerCoverage& coverage) {
-    if (face.isNull() || face.width() != coverage.width() || face.height() != coverage.height()) {
-        return {};
-    }
+    if (face.isNull()) return {};
     QImage cell = face.convertToFormat(QImage::Format_ARGB32);
     if (cell.isNull() || cell.bits() == nullptr) return {};
+    const int coveredRows = coverage.isEmpty() ? 0 : std::min(cell.height(), coverage.height());
+    const int coveredColumns = std::min(cell.width(), coverage.width());
     for (int y = 0; y < cell.height(); ++y) {
-        applyAlphas(reinterpret_cast<std::uint32_t*>(cell.scanLine(y)), coverage.row(y),
-                    cell.width());
+        auto* row = reinterpret_cast<std::uint32_t*>(cell.scanLine(y));
+        if (y < coveredRows) {
+            applyAlphas(row, coverage.row(y), coveredColumns, cell.width());
+        } else {
+            applyAlphas(row, nullptr, 0, cell.width());
+        }
     }
     return cell;
 }

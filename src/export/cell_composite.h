@@ -19,8 +19,11 @@ QImage composeCell(const QImage& face, const QImage& canvas,
 // The image of one cell for formats with an alpha channel: the face alone, in
 // Format_ARGB32 (straight alpha), every pixel in the face's colour with the coverage's alpha.
 // So pixels wholly inside the rounded rectangle are exactly composeCell's, the corners fade
-// out instead of showing the canvas, and square corners give the opaque face. A null image
-// when the sizes differ, the cell has no pixels, or its memory cannot be had.
+// out instead of showing the canvas, and square corners give the opaque face. The coverage
+// is of the face's region, laid at its top-left corner as composeCell lays the region: where
+// a face keeps corners applied at another size it may be smaller or larger than the face,
+// and pixels beyond it are transparent. A null image when the cell has no pixels or its
+// memory cannot be had.
 QImage composeTransparentCell(const QImage& face, const CornerCoverage& coverage);
 
 }  // namespace brontel

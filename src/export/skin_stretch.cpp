@@ -68,6 +68,9 @@ SkinStretch skinStretchOf(const ButtonLook& look, SkinKit kit) {
     // covered pixels.
     int slice = (std::max(look.cornerDiameter, 0) + 1) / 2 + 1;
     for (const FaceStyle& face : look.faces) slice = std::max(slice, borderReach(face));
+    if (!look.cornersAtOwnSize) {
+        result.reasons.append("the corners were applied at another size");
+    }
     if (2 * slice >= look.width || 2 * slice >= look.height) {
         result.reasons.append("the corners and frame leave nothing to stretch");
     }

@@ -165,5 +165,30 @@ TEST(TransparentStateImages, CornersFadeOutAndTheRestIsTheCell) {
     }
 }
 
+// Corners applied at another size keep their region, smaller or larger than the faces: the
+// transparent cell fades where that region's corners fall and is clear beyond it, just where
+// the ordinary cell shows the canvas.
+TEST(TransparentStateImages, CornersAppliedAtAnotherSizeKeepTheirRegion) {
+    for (const RegionSize region : {RegionSize{60, 40}, RegionSize{140, 80}}) {
+        Design design = quietDesign();
+        design.cornerDiameter = 20;
+        design.cornerRegion = region;
+        const QImage cell = renderCell(design, kNormal, DesktopTheme{});
+        const QImage transparent = renderTransparentCell(design, kNormal, DesktopTheme{});
+        const CornerCoverage coverage(region.width, region.height, 20);
+        ASSERT_EQ(transparent.size(), QSize(100, 60));
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const bool inRegion = x < region.width && y < region.height;
+                const int alpha = qAlpha(transparent.pixel(x, y));
+                ASSERT_EQ(alpha, inRegion ? coverage.alpha(x, y) : 0) << x << "," << y;
+                if (alpha == 255) {
+                    ASSERT_EQ(transparent.pixel(x, y), cell.pixel(x, y)) << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brontel

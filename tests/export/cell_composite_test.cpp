@@ -71,7 +71,6 @@ TEST_F(CellComposite, LeavesFaceAndCanvasUntouched) {
 TEST_F(CellComposite, MismatchedOrEmptyLayersGiveNoCell) {
     EXPECT_TRUE(composeCell(face, filled(100, 220, kCanvasGreen), std::nullopt).isNull());
     EXPECT_TRUE(composeCell(QImage(), QImage(), RoundedRegion(270, 220, 40)).isNull());
-    EXPECT_TRUE(composeTransparentCell(face, CornerCoverage(100, 220, 40)).isNull());
     EXPECT_TRUE(composeTransparentCell(QImage(), CornerCoverage()).isNull());
 }
 

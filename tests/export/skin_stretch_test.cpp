@@ -43,6 +43,7 @@ TEST(SkinStretch, EachReasonKeepsTheCaptionInTheImages) {
         {"diagonally",
          [](ButtonLook& l) { l.faces[3].setGradientMode(gradient::BottomLeftToTopRight); }, false},
         {"nothing to stretch", [](ButtonLook& l) { l.height = 16; }, false},
+        {"applied at another size", [](ButtonLook& l) { l.cornersAtOwnSize = false; }, false},
         {"captions differ", [](ButtonLook& l) { l.faces[2].setCaption("Go"); }, false},
         {"text effect", [](ButtonLook& l) { l.faces[0].setTextEffect(2); }, true},
         {"wraps", [](ButtonLook& l) { l.faces[1].setWordWrap(1); }, true},
