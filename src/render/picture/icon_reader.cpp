@@ -57,8 +57,12 @@ bool isPng(std::span<const std::uint8_t> bytes) {
 
 // Clears the alpha, and the colour with it, of every pixel whose mask bit is set.
 void applyMask(std::span<const std::uint8_t> maskRow, QRgb* out, int width) {
-    for (int x = 0; x < width; ++x) {
-        if ((maskRow[x / 8] >> (7 - x % 8)) & 1) out[x] = 0;
+    for (int byte = 0; byte * 8 < width; ++byte) {
+        const unsigned bits = maskRow[static_cast<std::size_t>(byte)];
+        if (bits == 0) continue;  // eight shown pixels, the usual case
+        for (int x = byte * 8; x < std::min(width, byte * 8 + 8); ++x) {
+            if ((bits >> (7 - x % 8)) & 1) out[x] = 0;
+        }
     }
 }
 
