@@ -38,6 +38,8 @@ public:
     Colour textColour() const { return textColour_; }
     Colour backColour() const { return backColour_; }
     const Bytes& picture() const { return picture_.get(); }
+    // The same bytes as a handle that keeps them while the style changes.
+    const SharedBytes& sharedPicture() const { return picture_; }
     int pictureMode() const { return pictureMode_; }
     int gradientMode() const { return gradientMode_; }
     Colour gradientColour1() const { return gradientColour1_; }

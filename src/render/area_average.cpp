@@ -226,7 +226,9 @@ struct SourceWeights {
     SourceWeights(const AxisWeights& axis, int sourceLength)
         : first(static_cast<std::size_t>(sourceLength) + 1, 0) {
         for (const Span& span : axis.spans) {
-            for (int k = 0; k < span.count; ++k) ++first[static_cast<std::size_t>(span.first + k)];
+            const auto from = static_cast<std::size_t>(span.first);
+            for (std::size_t k = 0; k < static_cast<std::size_t>(span.count); ++k)
+                ++first[from + k];
         }
         std::size_t total = 0;
         for (std::size_t& start : first) total += std::exchange(start, total);
@@ -234,11 +236,10 @@ struct SourceWeights {
         std::vector<std::size_t> next(first.begin(), first.end() - 1);
         for (std::size_t j = 0; j < axis.spans.size(); ++j) {
             const Span& span = axis.spans[j];
-            for (int k = 0; k < span.count; ++k) {
-                const auto i = static_cast<std::size_t>(span.first + k);
-                shares[next[i]++] = {static_cast<int>(j),
-                                     axis.weight[static_cast<std::size_t>(span.weights + k)]};
-            }
+            const auto from = static_cast<std::size_t>(span.first);
+            const auto weights = static_cast<std::size_t>(span.weights);
+            for (std::size_t k = 0; k < static_cast<std::size_t>(span.count); ++k)
+                shares[next[from + k]++] = {static_cast<int>(j), axis.weight[weights + k]};
         }
     }
 

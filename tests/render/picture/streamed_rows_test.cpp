@@ -131,7 +131,8 @@ class CheckingSink : public PictureRowSink {
 public:
     bool begin(QSize size, bool alpha) override {
         image_ = QImage(size, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-        given_.assign(static_cast<std::size_t>(size.width() * size.height()), 0);
+        given_.assign(
+            static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()), 0);
         return true;
     }
 
@@ -160,7 +161,8 @@ public:
 private:
     void give(int x, int y, QRgb pixel) {
         image_.setPixel(x, y, pixel);
-        ++given_[static_cast<std::size_t>(y * image_.width() + x)];
+        ++given_[static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width()) +
+                 static_cast<std::size_t>(x)];
     }
 
     QImage image_;
