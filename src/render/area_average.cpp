@@ -253,22 +253,23 @@ struct SourceWeights {
 // depend on the order they are added in, so the result equals that of rows in order.
 struct AreaAverager::Spread {
     SourceWeights across, down;
-    std::vector<std::uint64_t> sums;  // red, green, blue of each result pixel, row by row
-    int width;
+    std::vector<std::uint64_t> sums;     // red, green, blue of each result pixel, row by row
+    std::vector<std::uint64_t> rowSums;  // the same across one source row, before its weight down
 
     void add(int y, int firstX, int step, const QRgb* pixels, int count) {
-        for (const SourceWeights::Share& row : down.of(y)) {
-            std::uint64_t* sumRow = &sums[std::size_t(row.result) * std::size_t(width) * 3];
-            for (int i = 0; i < count; ++i) {
-                const QRgb p = pixels[i];
-                for (const SourceWeights::Share& column : across.of(firstX + i * step)) {
-                    const std::uint64_t weight = std::uint64_t{row.weight} * column.weight;
-                    std::uint64_t* sum = sumRow + std::size_t(column.result) * 3;
-                    sum[0] += ((p >> 16) & 0xFFu) * weight;
-                    sum[1] += ((p >> 8) & 0xFFu) * weight;
-                    sum[2] += (p & 0xFFu) * weight;
-                }
+        std::fill(rowSums.begin(), rowSums.end(), 0);
+        for (int i = 0; i < count; ++i) {
+            const QRgb p = pixels[i];
+            for (const SourceWeights::Share& column : across.of(firstX + i * step)) {
+                std::uint64_t* sum = &rowSums[static_cast<std::size_t>(column.result) * 3];
+                sum[0] += ((p >> 16) & 0xFFu) * column.weight;
+                sum[1] += ((p >> 8) & 0xFFu) * column.weight;
+                sum[2] += (p & 0xFFu) * column.weight;
             }
+        }
+        for (const SourceWeights::Share& row : down.of(y)) {
+            std::uint64_t* sumRow = &sums[static_cast<std::size_t>(row.result) * rowSums.size()];
+            for (std::size_t k = 0; k < rowSums.size(); ++k) sumRow[k] += rowSums[k] * row.weight;
         }
     }
 
@@ -335,7 +336,7 @@ void AreaAverager::addSpacedRow(int y, int firstX, int step, const QRgb* pixels,
                    SourceWeights(open_->down, source_.height()),
                    std::vector<std::uint64_t>(std::size_t(size_.width()) *
                                               std::size_t(size_.height()) * 3),
-                   size_.width()});
+                   std::vector<std::uint64_t>(std::size_t(size_.width()) * 3)});
     }
     spread_->add(y, firstX, step, pixels, count);
 }
