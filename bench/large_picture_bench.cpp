@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QRegion>
+#include <cstdint>
 
 #include "large_pictures.h"
 #include "model/bytes.h"
@@ -49,11 +50,26 @@ const char* const kNames[] = {"png 16384x3906",
                               "pcx 16384x3906 without runs"};
 constexpr int kLastPicture = 7;
 
+// The same picture in bytes not decoded before, so no iteration finds the last one's among
+// the shared pictures: a tail after the end, or for PCX, whose palette ends the file, another
+// resolution in its header.
+Bytes freshCopy(const Bytes& bytes) {
+    static std::uint8_t run = 0;
+    Bytes copy = bytes;
+    if (copy.front() == 0x0A)
+        copy[12] = ++run;
+    else
+        copy.insert(copy.end(), ++run, 0);
+    return copy;
+}
+
 // Four faces sharing the picture, centred, painted as brontel-render paints them.
 void BM_FourFacesSharingAPicture(benchmark::State& state) {
-    const Bytes& bytes = picture(static_cast<int>(state.range(0)));
     state.SetLabel(kNames[state.range(0)]);
     for (auto _ : state) {
+        state.PauseTiming();
+        const Bytes bytes = freshCopy(picture(static_cast<int>(state.range(0))));
+        state.ResumeTiming();
         Face faces[4];
         for (Face& face : faces) {
             face.style.setPicture(bytes);
