@@ -262,9 +262,10 @@ struct AreaAverager::Spread {
             const QRgb p = pixels[i];
             for (const SourceWeights::Share& column : across.of(firstX + i * step)) {
                 std::uint64_t* sum = &rowSums[static_cast<std::size_t>(column.result) * 3];
-                sum[0] += ((p >> 16) & 0xFFu) * column.weight;
-                sum[1] += ((p >> 8) & 0xFFu) * column.weight;
-                sum[2] += (p & 0xFFu) * column.weight;
+                const std::uint64_t weight = column.weight;
+                sum[0] += ((p >> 16) & 0xFFu) * weight;
+                sum[1] += ((p >> 8) & 0xFFu) * weight;
+                sum[2] += (p & 0xFFu) * weight;
             }
         }
         for (const SourceWeights::Share& row : down.of(y)) {
