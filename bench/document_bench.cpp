@@ -8,6 +8,7 @@
 #include <QTest>
 #include <random>
 
+#include "application_fixture.h"
 #include "design/design_file.h"
 #include "design/design_writer.h"
 #include "model/shared_settings.h"
@@ -101,8 +102,7 @@ public:
 };
 
 DocumentWindow& documentWindow() {
-    static DocumentWindow window;
-    return window;
+    return bench::applicationFixture<DocumentWindow>();
 }
 
 // Baseline: decoding the picture alone, which any opening of it must do.

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QRegion>
+#include <cstdint>
 
 #include "large_pictures.h"
 #include "model/bytes.h"
@@ -20,6 +21,9 @@ namespace {
 using bench::hugeScreenGif;
 using bench::kHigh;
 using bench::kWide;
+using bench::largeBmp;
+using bench::largeIcon;
+using bench::largePcx;
 using bench::largePng;
 using bench::progressiveJpeg;
 
@@ -28,26 +32,44 @@ const Bytes& picture(int which) {
     static const Bytes jpeg = progressiveJpeg(kWide, kHigh, 1);
     static const Bytes manyScans = progressiveJpeg(kWide, kHigh, 96);
     static const Bytes gif = hugeScreenGif();
-    switch (which) {
-        case 0:
-            return png;
-        case 1:
-            return jpeg;
-        case 2:
-            return manyScans;
-        default:
-            return gif;
-    }
+    static const Bytes interlaced = largePng(true);
+    static const Bytes bmp = largeBmp();
+    static const Bytes icon = largeIcon();
+    static const Bytes pcx = largePcx();
+    const Bytes* const all[] = {&png, &jpeg, &manyScans, &gif, &interlaced, &bmp, &icon, &pcx};
+    return *all[which];
 }
 
-const char* const kNames[] = {"png 16384x3906", "progressive jpeg 16384x3906", "jpeg of 99 scans",
-                              "gif of a 16384x3906 screen"};
+const char* const kNames[] = {"png 16384x3906",
+                              "progressive jpeg 16384x3906",
+                              "jpeg of 99 scans",
+                              "gif of a 16384x3906 screen",
+                              "interlaced png 16384x3906",
+                              "8-bit bmp 16384x3906",
+                              "4-bit icon 16384x3906",
+                              "pcx 16384x3906 without runs"};
+constexpr int kLastPicture = 7;
+
+// The same picture in bytes not decoded before, so no iteration finds the last one's among
+// the shared pictures: a tail after the end, or for PCX, whose palette ends the file, another
+// resolution in its header.
+Bytes freshCopy(const Bytes& bytes) {
+    static std::uint8_t run = 0;
+    Bytes copy = bytes;
+    if (copy.front() == 0x0A)
+        copy[12] = ++run;
+    else
+        copy.insert(copy.end(), ++run, 0);
+    return copy;
+}
 
 // Four faces sharing the picture, centred, painted as brontel-render paints them.
 void BM_FourFacesSharingAPicture(benchmark::State& state) {
-    const Bytes& bytes = picture(static_cast<int>(state.range(0)));
     state.SetLabel(kNames[state.range(0)]);
     for (auto _ : state) {
+        state.PauseTiming();
+        const Bytes bytes = freshCopy(picture(static_cast<int>(state.range(0))));
+        state.ResumeTiming();
         Face faces[4];
         for (Face& face : faces) {
             face.style.setPicture(bytes);
@@ -55,7 +77,7 @@ void BM_FourFacesSharingAPicture(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_FourFacesSharingAPicture)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FourFacesSharingAPicture)->DenseRange(0, kLastPicture)->Unit(benchmark::kMillisecond);
 
 // Baseline: one face as every face drew before, from the whole decoded raster.
 void BM_OneFaceFromTheWholeRaster(benchmark::State& state) {
@@ -71,7 +93,7 @@ void BM_OneFaceFromTheWholeRaster(benchmark::State& state) {
         benchmark::DoNotOptimize(surface);
     }
 }
-BENCHMARK(BM_OneFaceFromTheWholeRaster)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneFaceFromTheWholeRaster)->DenseRange(0, kLastPicture)->Unit(benchmark::kMillisecond);
 
 // Baseline for the JPEGs: Qt's own reader on the same bytes, which bounds no scan work.
 void BM_QtReadsTheJpeg(benchmark::State& state) {

@@ -8,8 +8,18 @@ namespace brontel::bench {
 
 inline constexpr int kWide = 16384, kHigh = 3906;
 
-// An RGBA PNG of kWide x kHigh bands and steps, compressed to a few hundred kilobytes.
-Bytes largePng();
+// An RGBA PNG of kWide x kHigh bands and steps, compressed to a few hundred kilobytes; also
+// interlaced, whose seven passes come one after another.
+Bytes largePng(bool interlaced = false);
+
+// An 8-bit bottom-up BMP of kWide x kHigh, one byte a pixel: 64 MB, near the file limit.
+Bytes largeBmp();
+
+// A 4-bit icon of kWide x kHigh with its mask: the largest bitmap entry the file limit allows.
+Bytes largeIcon();
+
+// A 256-colour PCX of kWide x kHigh whose run-length data holds no run: every byte a pixel.
+Bytes largePcx();
 
 // A progressive colour JPEG whose full-band luminance scan comes `repeats` times.
 Bytes progressiveJpeg(int width, int height, int repeats);

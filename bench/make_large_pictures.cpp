@@ -1,5 +1,6 @@
 // Writes the largest pictures the limits allow into a folder, for the whole-process
-// benchmark: large.png, progressive.jpg, many_scans.jpg and huge_screen.gif.
+// benchmark: large.png, progressive.jpg, many_scans.jpg, huge_screen.gif, interlaced.png,
+// large.bmp, large.ico and large.pcx.
 #include <cstdio>
 #include <string>
 
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
     const bool ok = write(folder + "/large.png", largePng()) &&
                     write(folder + "/progressive.jpg", progressiveJpeg(kWide, kHigh, 1)) &&
                     write(folder + "/many_scans.jpg", progressiveJpeg(kWide, kHigh, 96)) &&
-                    write(folder + "/huge_screen.gif", hugeScreenGif());
+                    write(folder + "/huge_screen.gif", hugeScreenGif()) &&
+                    write(folder + "/interlaced.png", largePng(true)) &&
+                    write(folder + "/large.bmp", largeBmp()) &&
+                    write(folder + "/large.ico", largeIcon()) &&
+                    write(folder + "/large.pcx", largePcx());
     return ok ? 0 : 1;
 }

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "application_fixture.h"
+
 // The windows of the desktop program measured without a screen: a full QApplication on Qt's
 // offscreen platform, shared by every case of brontel-ui-bench.
 int main(int argc, char** argv) {
@@ -10,5 +12,15 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    brontel::bench::destroyApplicationFixtures();
     return 0;
 }
+
+namespace brontel::bench {
+
+std::vector<std::function<void()>>& applicationFixtureEnds() {
+    static std::vector<std::function<void()>> ends;
+    return ends;
+}
+
+}  // namespace brontel::bench

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "application_fixture.h"
 #include "export/bmp_encoder.h"
 #include "model/shared_settings.h"
 #include "render/desktop_theme.h"
@@ -38,9 +39,8 @@ public:
 };
 
 ShownWindow& shownWindow(int cornerDiameter) {
-    static ShownWindow square(0);
-    static ShownWindow rounded(40);
-    return cornerDiameter > 0 ? rounded : square;
+    if (cornerDiameter > 0) return bench::applicationFixture<ShownWindow, 40>();
+    return bench::applicationFixture<ShownWindow, 0>();
 }
 
 // Baseline: the four faces rendered into new images, no canvas, no encoding.

@@ -55,7 +55,8 @@ done
 maker=${MAKE_LARGE_PICTURES:-$(dirname "$render")/../../bench/make-large-pictures}
 if [[ -x $maker ]]; then
   "$maker" "$work"
-  for picture in large.png progressive.jpg many_scans.jpg huge_screen.gif; do
+  for picture in large.png progressive.jpg many_scans.jpg huge_screen.gif interlaced.png \
+    large.bmp large.ico large.pcx; do
     printf '{ "normal": {"picture": "%s"}, "hot": {"picture": "%s"},\n' "$picture" "$picture" \
       >"$work/shared.json"
     printf '  "pressed": {"picture": "%s"}, "disabled": {"picture": "%s"} }\n' \

@@ -1,8 +1,13 @@
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 
+#include "application_fixture.h"
 #include "large_pictures.h"
 #include "model/initial_styles.h"
 #include "model/shared_settings.h"
@@ -57,8 +62,7 @@ public:
 };
 
 WiredWindow& wiredWindow() {
-    static WiredWindow wired;
-    return wired;
+    return bench::applicationFixture<WiredWindow>();
 }
 
 // Baseline: the Hot face's gradient and caption rendered into a new image, no widget.
@@ -126,23 +130,104 @@ const Bytes& largePicture() {
     return png;
 }
 
-// Choosing it: the four faces' bytes set and the board painted. Cleared again between runs.
+// The same picture in bytes no face has decoded yet: a different tail after its end, which
+// the reader never reaches, gives other bytes and so a decoding of its own.
+Bytes freshLargePicture() {
+    static std::uint8_t run = 0;
+    Bytes bytes = largePicture();
+    bytes.insert(bytes.end(), ++run, 0);
+    return bytes;
+}
+
+// Runs the window's events until no face is decoding a picture any more.
+void waitForPictures(WiredWindow& wired) {
+    const auto decoding = [&wired] {
+        return std::any_of(kButtonStates.begin(), kButtonStates.end(), [&](ButtonState state) {
+            return wired.window.board().face(state).decodingPicture();
+        });
+    };
+    while (decoding()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    QApplication::processEvents();
+}
+
+// Resident memory of the process, in bytes.
+double residentBytes() {
+    long pages[2] = {0, 0};
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages[0], &pages[1]) != 2) pages[1] = 0;
+        std::fclose(statm);
+    }
+    return double(pages[1]) * double(sysconf(_SC_PAGESIZE));
+}
+
+// Choosing it: the four faces' bytes set and the board painted, which hands the decoding to
+// the thread beside the window. Waited for and cleared again between runs, untimed.
 void BM_LargeSharedPictureChosenToPixels(benchmark::State& state) {
     WiredWindow& wired = wiredWindow();
     for (auto _ : state) {
-        sharePicture(wired, largePicture());
         state.PauseTiming();
+        const Bytes picture = freshLargePicture();
+        state.ResumeTiming();
+        sharePicture(wired, picture);
+        state.PauseTiming();
+        waitForPictures(wired);
         sharePicture(wired, {});
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_LargeSharedPictureChosenToPixels)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// From choosing it until all four faces show it: the decoding beside the window, and the
+// faces painted when it arrives. Counts the memory the shown pictures hold once shown.
+void BM_LargeSharedPictureChosenUntilShown(benchmark::State& state) {
+    WiredWindow& wired = wiredWindow();
+    double held = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const Bytes picture = freshLargePicture();
+        const double before = residentBytes();
+        state.ResumeTiming();
+        sharePicture(wired, picture);
+        waitForPictures(wired);
+        wired.window.board().group().repaint();
+        state.PauseTiming();
+        held = residentBytes() - before;
+        sharePicture(wired, {});
+        state.ResumeTiming();
+    }
+    state.counters["held_MiB"] = held / double(1 << 20);
+}
+BENCHMARK(BM_LargeSharedPictureChosenUntilShown)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A gradient colour picked on the Hot page, and the Hot face painted, while the large picture
+// just chosen is still being decoded: the window must answer meanwhile.
+void BM_ColourPickedWhileLargePictureDecodes(benchmark::State& state) {
+    WiredWindow& wired = wiredWindow();
+    ColourPicker& picker = *wired.hotPage().gradientColours[0];
+    bool red = false;
+    int answeredDuringDecoding = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        sharePicture(wired, freshLargePicture());
+        state.ResumeTiming();
+        picker.pickColour((red = !red) ? kRed : kBlue);
+        wired.hotFace().repaint();
+        state.PauseTiming();
+        answeredDuringDecoding += wired.hotFace().decodingPicture() ? 1 : 0;
+        waitForPictures(wired);
+        sharePicture(wired, {});
+        state.ResumeTiming();
+    }
+    state.counters["during_decoding"] = answeredDuringDecoding;
+}
+BENCHMARK(BM_ColourPickedWhileLargePictureDecodes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // A gradient colour picked on the Hot page while the large picture is the shared picture,
 // then the Hot face painted: its shown picture is reused, nothing is decoded.
 void BM_ColourPickedWithLargeSharedPicture(benchmark::State& state) {
     WiredWindow& wired = wiredWindow();
     sharePicture(wired, largePicture());
+    waitForPictures(wired);
     ColourPicker& picker = *wired.hotPage().gradientColours[0];
     bool red = false;
     for (auto _ : state) {
@@ -154,10 +239,11 @@ void BM_ColourPickedWithLargeSharedPicture(benchmark::State& state) {
 BENCHMARK(BM_ColourPickedWithLargeSharedPicture)->Unit(benchmark::kMicrosecond);
 
 // A keystroke in the shared height field with the large picture shared: the centred picture
-// must shrink to a new size, which decodes it again.
+// must shrink to a new size, which decodes it again beside the window.
 void BM_HeightKeystrokeWithLargeSharedPicture(benchmark::State& state) {
     WiredWindow& wired = wiredWindow();
     sharePicture(wired, largePicture());
+    waitForPictures(wired);
     EditBox& height = *wired.window.sharedGroup().heightField;
     bool tall = false;
     for (auto _ : state) {

@@ -33,7 +33,9 @@ struct Context {
     QDir folder;
     std::vector<std::string>* warnings;
     std::map<QString, QByteArray> pictures{};
-    mutable std::map<QString, std::string> pictureProblems{};  // why a picture gives none
+    // The design's own pictures as the states hold them, each decoded from one copy of its
+    // bytes: those that give no picture hold none and say why.
+    mutable std::map<QString, PictureFile> embedded{};
     bool textValues = false;  // numbers and booleans may come as text, as list cells hold them
     PictureFiles* pictureFiles = nullptr;  // files read once for many designs, when shared
 
@@ -201,18 +203,20 @@ void readEmbeddedPicture(const Context& ctx, const std::string& field, const QJs
     const QString name = QString::fromStdString(readText(ctx, field, value));
     const auto it = ctx.pictures.find(name);
     if (it == ctx.pictures.end()) ctx.fail(field, "no picture \"" + name.toStdString() + "\"");
-    Bytes bytes(it->second.begin(), it->second.end());
-    // States sharing a picture share its check, which decodes the whole picture.
-    auto checked = ctx.pictureProblems.find(name);
-    if (checked == ctx.pictureProblems.end()) {
-        checked = ctx.pictureProblems.emplace(name, pictureProblem(bytes)).first;
+    // States sharing a picture share its bytes and its check, which decodes the picture.
+    auto held = ctx.embedded.find(name);
+    if (held == ctx.embedded.end()) {
+        Bytes bytes(it->second.begin(), it->second.end());
+        PictureFile file;
+        file.problem = pictureProblem(bytes);
+        file.holder.setPicture(file.problem.empty() ? std::move(bytes) : Bytes{});
+        held = ctx.embedded.emplace(name, std::move(file)).first;
     }
-    const std::string& problem = checked->second;
-    if (!problem.empty()) {
-        ctx.warnings->push_back(ctx.where(field) + ": " + problem + "; drawn without it");
-        bytes.clear();
+    const PictureFile& file = held->second;
+    if (!file.problem.empty()) {
+        ctx.warnings->push_back(ctx.where(field) + ": " + file.problem + "; drawn without it");
     }
-    state.face.setPicture(std::move(bytes));
+    state.face.sharePicture(file.holder);
 }
 
 struct IntegerField {
@@ -534,6 +538,9 @@ DesignReading parseDesign(const QByteArray& json, const QString& fileName, const
     }
     DesignReading reading;
     Context ctx{fileName.toStdString(), QDir(folder), &reading.warnings};
+    // States naming one picture file read it once and hold one copy of its bytes.
+    PictureFiles files;
+    ctx.pictureFiles = &files;
     try {
         reading.design = readRoot(ctx, document);
     } catch (const DesignError& error) {

@@ -36,13 +36,16 @@ private:
 };
 
 // Reads until the end of the file or until `cap` bytes; grows the buffer as bytes arrive,
-// so a small file never costs the whole limit in memory.
+// so a small file never costs the whole limit in memory. Room for one byte more than the
+// file claims lets the read that finds its end fit without the buffer doubling: a 64 MiB
+// picture then costs 64 MiB, not a 128 MiB copy.
 InputReading readUpTo(int fd, std::size_t cap, std::size_t expected) {
     InputReading reading;
-    reading.bytes.reserve(std::min(expected, cap));
+    reading.bytes.reserve(std::min(expected, cap - 1) + 1);
     while (reading.bytes.size() < cap) {
         const std::size_t had = reading.bytes.size();
-        reading.bytes.resize(had + std::min(kChunk, cap - had));
+        const std::size_t room = reading.bytes.capacity() - had;
+        reading.bytes.resize(had + std::min({kChunk, cap - had, room == 0 ? kChunk : room}));
         const ssize_t got = ::read(fd, reading.bytes.data() + had, reading.bytes.size() - had);
         if (got < 0 && errno == EINTR) {
             reading.bytes.resize(had);

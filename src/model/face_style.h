@@ -7,6 +7,7 @@
 #include "model/bytes.h"
 #include "model/colour.h"
 #include "model/font_spec.h"
+#include "model/shared_bytes.h"
 
 namespace brontel {
 
@@ -36,7 +37,9 @@ public:
     const std::optional<FontSpec>& font() const { return font_; }
     Colour textColour() const { return textColour_; }
     Colour backColour() const { return backColour_; }
-    const Bytes& picture() const { return picture_; }
+    const Bytes& picture() const { return picture_.get(); }
+    // The same bytes as a handle that keeps them while the style changes.
+    const SharedBytes& sharedPicture() const { return picture_; }
     int pictureMode() const { return pictureMode_; }
     int gradientMode() const { return gradientMode_; }
     Colour gradientColour1() const { return gradientColour1_; }
@@ -93,7 +96,7 @@ private:
     std::optional<FontSpec> font_;
     Colour textColour_ = 0x000000;
     Colour backColour_ = 0xFFFFFF;
-    Bytes picture_;
+    SharedBytes picture_;
     int pictureMode_ = 2;
     int gradientMode_ = 0;
     Colour gradientColour1_ = 0x808080;

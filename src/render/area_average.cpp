@@ -5,6 +5,8 @@
 #include <deque>
 #include <memory>
 #include <new>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace brontel {
@@ -211,8 +213,79 @@ struct AreaAverager::Open {
     }
 };
 
+// The result pixels every source pixel lies under along one axis, with its weight in each:
+// AxisWeights turned around, for pixels that come in no particular order.
+struct SourceWeights {
+    struct Share {
+        int result = 0;
+        std::uint32_t weight = 0;
+    };
+    std::vector<std::size_t> first;  // per source pixel, then one past the last share
+    std::vector<Share> shares;
+
+    SourceWeights(const AxisWeights& axis, int sourceLength)
+        : first(static_cast<std::size_t>(sourceLength) + 1, 0) {
+        for (const Span& span : axis.spans) {
+            const auto from = static_cast<std::size_t>(span.first);
+            for (std::size_t k = 0; k < static_cast<std::size_t>(span.count); ++k)
+                ++first[from + k];
+        }
+        std::size_t total = 0;
+        for (std::size_t& start : first) total += std::exchange(start, total);
+        shares.resize(total);
+        std::vector<std::size_t> next(first.begin(), first.end() - 1);
+        for (std::size_t j = 0; j < axis.spans.size(); ++j) {
+            const Span& span = axis.spans[j];
+            const auto from = static_cast<std::size_t>(span.first);
+            const auto weights = static_cast<std::size_t>(span.weights);
+            for (std::size_t k = 0; k < static_cast<std::size_t>(span.count); ++k)
+                shares[next[from + k]++] = {static_cast<int>(j), axis.weight[weights + k]};
+        }
+    }
+
+    std::span<const Share> of(int i) const {
+        const auto at = static_cast<std::size_t>(i);
+        return std::span(shares).subspan(first[at], first[at + 1] - first[at]);
+    }
+};
+
+// The weighted sums of every result pixel, for pixels in any order. Integer sums do not
+// depend on the order they are added in, so the result equals that of rows in order.
+struct AreaAverager::Spread {
+    SourceWeights across, down;
+    std::vector<std::uint64_t> sums;     // red, green, blue of each result pixel, row by row
+    std::vector<std::uint64_t> rowSums;  // the same across one source row, before its weight down
+
+    void add(int y, int firstX, int step, const QRgb* pixels, int count) {
+        std::fill(rowSums.begin(), rowSums.end(), 0);
+        for (int i = 0; i < count; ++i) {
+            const QRgb p = pixels[i];
+            for (const SourceWeights::Share& column : across.of(firstX + i * step)) {
+                std::uint64_t* sum = &rowSums[static_cast<std::size_t>(column.result) * 3];
+                const std::uint64_t weight = column.weight;
+                sum[0] += ((p >> 16) & 0xFFu) * weight;
+                sum[1] += ((p >> 8) & 0xFFu) * weight;
+                sum[2] += (p & 0xFFu) * weight;
+            }
+        }
+        for (const SourceWeights::Share& row : down.of(y)) {
+            std::uint64_t* sumRow = &sums[static_cast<std::size_t>(row.result) * rowSums.size()];
+            for (std::size_t k = 0; k < rowSums.size(); ++k) sumRow[k] += rowSums[k] * row.weight;
+        }
+    }
+
+    void write(QImage& result, const AreaDivider& area) const {
+        const std::uint64_t* sum = sums.data();
+        for (int y = 0; y < result.height(); ++y) {
+            auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+            for (int x = 0; x < result.width(); ++x, sum += 3)
+                out[x] = qRgb(area.meanOf(sum[0]), area.meanOf(sum[1]), area.meanOf(sum[2]));
+        }
+    }
+};
+
 AreaAverager::AreaAverager(QSize source, QSize size)
-    : size_(size), result_(size, QImage::Format_RGB32) {
+    : size_(size), source_(source), result_(size, QImage::Format_RGB32) {
     if (size.isEmpty()) return;
     if (result_.isNull()) throw std::bad_alloc();
     open_ = std::make_unique<Open>(
@@ -256,7 +329,22 @@ void AreaAverager::finishRowsEndingAt(int y) {
     }
 }
 
+void AreaAverager::addSpacedRow(int y, int firstX, int step, const QRgb* pixels, int count) {
+    if (!open_) return;
+    if (!spread_) {
+        spread_ = std::make_unique<Spread>(
+            Spread{SourceWeights(open_->across, source_.width()),
+                   SourceWeights(open_->down, source_.height()),
+                   std::vector<std::uint64_t>(std::size_t(size_.width()) *
+                                              std::size_t(size_.height()) * 3),
+                   std::vector<std::uint64_t>(std::size_t(size_.width()) * 3)});
+    }
+    spread_->add(y, firstX, step, pixels, count);
+}
+
 QImage AreaAverager::take() {
+    if (spread_) spread_->write(result_, open_->area);
+    spread_.reset();
     open_.reset();
     return std::move(result_);
 }

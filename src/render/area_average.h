@@ -28,17 +28,26 @@ public:
     // Source row `y`, opaque pixels; rows come top to bottom, each once.
     void addRow(int y, const QRgb* row);
 
+    // `count` opaque pixels of source row `y` at columns firstX, firstX + step, ...: a row of
+    // an interlaced pass. These may come in any order, each pixel once; a picture is added
+    // either all by addRow or all by addSpacedRow. The sums of every result pixel are then
+    // held (24 bytes each) instead of those of a few source rows.
+    void addSpacedRow(int y, int firstX, int step, const QRgb* pixels, int count);
+
     // The result once every row has been added. An empty size gives a null image.
     QImage take();
 
 private:
     struct Open;
+    struct Spread;
     void addToOpenRows(int y, const QRgb* row);
     void finishRowsEndingAt(int y);
 
     QSize size_;
+    QSize source_;
     QImage result_;
     std::unique_ptr<Open> open_;
+    std::unique_ptr<Spread> spread_;
     int nextRow_ = 0;
 };
 

@@ -15,44 +15,27 @@
 namespace brontel {
 namespace {
 
-ImageResult readImage(PictureKind kind, std::span<const std::uint8_t> bytes) {
-    switch (kind) {
-        case PictureKind::Jpeg:
-            return readJpeg(bytes);
-        case PictureKind::Bmp:
-            return readBmp(bytes);
-        case PictureKind::Icon:
-        case PictureKind::Cursor:
-            return readIcon(bytes);
-        case PictureKind::Gif:
-            return readGif(bytes);
-        case PictureKind::Pcx256:
-            return readPcx256(bytes);
-        case PictureKind::PcxMono:
-            return readPcxMono(bytes);
-        case PictureKind::Png:
-            return readPng(bytes);
-    }
-    return PictureError::Unrecognised;
-}
-
-// The formats whose decoders give rows one at a time stream them; the others, whose rasters
-// are bounded by their file size, are decoded whole and then handed on.
+// Every reader hands its rows on as it decodes them; none holds the whole raster.
 std::optional<PictureError> readRows(PictureKind kind, std::span<const std::uint8_t> bytes,
                                      PictureRowSink& sink) {
     switch (kind) {
         case PictureKind::Jpeg:
             return readJpegRows(bytes, sink);
-        case PictureKind::Png:
-            return readPngRows(bytes, sink);
+        case PictureKind::Bmp:
+            return readBmpRows(bytes, sink);
+        case PictureKind::Icon:
+        case PictureKind::Cursor:
+            return readIconRows(bytes, sink);
         case PictureKind::Gif:
             return readGifRows(bytes, sink);
-        default:
-            break;
+        case PictureKind::Pcx256:
+            return readPcx256Rows(bytes, sink);
+        case PictureKind::PcxMono:
+            return readPcxMonoRows(bytes, sink);
+        case PictureKind::Png:
+            return readPngRows(bytes, sink);
     }
-    ImageResult image = readImage(kind, bytes);
-    if (const auto* error = std::get_if<PictureError>(&image)) return *error;
-    return emitRows(std::get<QImage>(image), sink);
+    return PictureError::Unrecognised;
 }
 
 }  // namespace
@@ -62,7 +45,8 @@ PictureResult readPicture(std::span<const std::uint8_t> bytes) {
     const auto kind = recognisePicture(bytes);
     if (!kind) return PictureError::Unrecognised;
     try {
-        ImageResult image = readImage(*kind, bytes);
+        ImageResult image =
+            readWholeImage([&](PictureRowSink& sink) { return readRows(*kind, bytes, sink); });
         if (const auto* error = std::get_if<PictureError>(&image)) return *error;
         return DecodedPicture{*kind, std::move(std::get<QImage>(image))};
     } catch (const std::bad_alloc&) {

@@ -55,10 +55,10 @@ std::optional<DecodedPicture> decodePicture(std::span<const std::uint8_t> bytes)
 // The kind of picture whose rows went to the sink, or why the bytes are no picture.
 using PictureStreamResult = std::variant<PictureKind, PictureError>;
 
-// As readPicture, but the rows go to `sink` as the decoder gives them (JPEG, PNG that is not
-// interlaced, GIF), so the whole raster need never be held. Rows handed on before an error
-// are of no use: the bytes are no picture. No reader lets running out of memory escape; such
-// a picture is TooLarge.
+// As readPicture, but the rows go to `sink` as the decoder gives them (an interlaced PNG's
+// as the spaced rows of its passes), so the whole raster need never be held. Rows handed on before
+// an error are of no use: the bytes are no picture. No reader lets running out of memory escape;
+// such a picture is TooLarge.
 PictureStreamResult streamPicture(std::span<const std::uint8_t> bytes, PictureRowSink& sink);
 
 }  // namespace brontel

@@ -11,6 +11,8 @@ constexpr float kOneIn255 = 1.0f / 255.0f;
 QRgb blendPixel(QRgb pixel, Colour background) {
     const int alpha = qAlpha(pixel);
     if (alpha == 255) return pixel;
+    // Nothing of the pixel shows: exactly the background (masked icon pixels are all such).
+    if (alpha == 0) return qRgb(redOf(background), greenOf(background), blueOf(background));
     return qRgb(blendChannel(qRed(pixel), redOf(background), alpha),
                 blendChannel(qGreen(pixel), greenOf(background), alpha),
                 blendChannel(qBlue(pixel), blueOf(background), alpha));

@@ -133,6 +133,13 @@ std::shared_ptr<const ShownPicture> sharedShownPicture(std::span<const std::uint
     return nullptr;
 }
 
+std::optional<std::shared_ptr<const ShownPicture>> knownShownPicture(const QByteArray& digest,
+                                                                     const PictureNeed& need) {
+    if (Holder found = store().find(digest, need)) return found;
+    if (store().refusal(digest)) return nullptr;
+    return std::nullopt;
+}
+
 std::optional<PictureError> checkPicture(std::span<const std::uint8_t> bytes) {
     const QByteArray digest = pictureDigest(bytes);
     if (const auto error = store().refusal(digest)) return *error;

@@ -22,6 +22,12 @@ std::shared_ptr<const ShownPicture> sharedShownPicture(std::span<const std::uint
                                                        const QByteArray& digest,
                                                        const PictureNeed& need);
 
+// What is already known of the bytes named `digest` for `need`, without decoding: a live
+// picture that serves it, nullptr when the bytes were found to be no picture, nothing when
+// they must be decoded.
+std::optional<std::shared_ptr<const ShownPicture>> knownShownPicture(const QByteArray& digest,
+                                                                     const PictureNeed& need);
+
 // Why the bytes are no picture, or nothing when they are one. Decodes them once, keeping
 // what an unshrunk placement shows; the faces that later draw these bytes share that
 // instead of decoding again. The last few checked pictures are kept for them.

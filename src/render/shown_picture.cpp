@@ -43,10 +43,21 @@ public:
 
     void row(int y, const QRgb* pixels) override {
         if (averager_) {
-            averager_->addRow(y, alpha_ ? flattened(pixels) : pixels);
+            averager_->addRow(y, alpha_ ? flattened(pixels, flat_.size()) : pixels);
         } else if (y < shown_.image.height()) {
             const auto bytes = static_cast<std::size_t>(shown_.image.width()) * sizeof(QRgb);
             std::memcpy(shown_.image.scanLine(y), pixels, bytes);
+        }
+    }
+
+    void spacedRow(int y, int firstX, int step, const QRgb* pixels, int count) override {
+        if (averager_) {
+            const QRgb* opaque = alpha_ ? flattened(pixels, std::size_t(count)) : pixels;
+            averager_->addSpacedRow(y, firstX, step, opaque, count);
+        } else if (y < shown_.image.height()) {
+            auto* out = reinterpret_cast<QRgb*>(shown_.image.scanLine(y));
+            for (int i = 0, x = firstX; i < count && x < shown_.image.width(); ++i, x += step)
+                out[x] = pixels[i];
         }
     }
 
@@ -60,12 +71,12 @@ public:
 private:
     // The row laid over the background, as the whole picture would be before a shrink. An
     // opaque row is its own blend.
-    const QRgb* flattened(const QRgb* pixels) {
+    const QRgb* flattened(const QRgb* pixels, std::size_t count) {
         QRgb opaque = 0xFF000000u;
-        for (std::size_t x = 0; x < flat_.size(); ++x) opaque &= pixels[x];
+        for (std::size_t x = 0; x < count; ++x) opaque &= pixels[x];
         if (opaque == 0xFF000000u) return pixels;
         translucent_ = true;
-        flattenRowOver(pixels, flat_.data(), static_cast<int>(flat_.size()), need_.background);
+        flattenRowOver(pixels, flat_.data(), static_cast<int>(count), need_.background);
         return flat_.data();
     }
 
@@ -89,6 +100,10 @@ public:
 
     void row(int y, const QRgb* pixels) override {
         for (ShownPartSink& sink : sinks_) sink.row(y, pixels);
+    }
+
+    void spacedRow(int y, int firstX, int step, const QRgb* pixels, int count) override {
+        for (ShownPartSink& sink : sinks_) sink.spacedRow(y, firstX, step, pixels, count);
     }
 
 private:

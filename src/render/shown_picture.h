@@ -20,6 +20,8 @@ struct PictureNeed {
     QSize interior;
     int pixelRatio = 1;
     Colour background = 0;
+
+    bool operator==(const PictureNeed&) const = default;
 };
 
 // What a face keeps of its picture: never more than a paint can show. Either the top-left

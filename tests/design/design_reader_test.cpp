@@ -193,6 +193,34 @@ TEST_F(DesignFiles, PicturesAreFoundBesideTheDesign) {
     EXPECT_TRUE(reading.warnings.empty());
 }
 
+// Four states naming one file, or one carried picture, hold one copy of its bytes and one
+// revision, so a picture of 64 MiB costs 64 MiB and is decoded for all of them at once.
+TEST_F(DesignFiles, StatesNamingOnePictureHoldOneCopyOfIt) {
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(qRgb(1, 2, 3));
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "BMP"));
+    folder.write("face.bmp", bmp);
+    const QByteArray fromFile =
+        R"({"normal": {"picture": "face.bmp"}, "hot": {"picture": "face.bmp"},
+        "pressed": {"picture": "face.bmp"}, "disabled": {"picture": "face.bmp"}})";
+    const QByteArray carried = R"({"pictures": {"p": ")" + bmp.toBase64() + R"("},
+        "normal": {"pictureData": "p"}, "hot": {"pictureData": "p"},
+        "pressed": {"pictureData": "p"}, "disabled": {"pictureData": "p"}})";
+    for (const QByteArray& text : {fromFile, carried}) {
+        const DesignReading reading = parseDesign(text, "d.json", folder.path());
+        ASSERT_TRUE(reading.design) << reading.error;
+        const auto& states = reading.design->states;
+        EXPECT_EQ(states[0].face.picture(), Bytes(bmp.begin(), bmp.end()));
+        for (const StateDesign& state : states) {
+            EXPECT_EQ(&state.face.picture(), &states[0].face.picture()) << text.toStdString();
+            EXPECT_EQ(state.face.pictureRevision(), states[0].face.pictureRevision());
+        }
+    }
+}
+
 TEST_F(DesignFiles, AnUnreadablePictureOnlyWarns) {
     folder.write("notes.jpg", QByteArray("only some text, no picture at all"));
     ASSERT_EQ(mkfifo(QFile::encodeName(folder.filePath("pipe.png")).constData(), 0600), 0);

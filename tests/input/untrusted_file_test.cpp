@@ -35,6 +35,19 @@ TEST_F(UntrustedFile, ReadsAWholeRegularFileUpToTheLimit) {
     EXPECT_TRUE(readUntrustedFile(local(folder.write("empty", {})), 0).ok());
 }
 
+// The read that finds the end of the file must not double the buffer: a picture near the
+// limit would otherwise be copied into twice its size and held there.
+TEST_F(UntrustedFile, HoldsNoMoreThanTheFileAndOneByte) {
+    for (const int size : {0, 1, 65535, 65536, 65537, 300000}) {
+        const QByteArray content(size, 'x');
+        const std::string path = local(folder.write("f.bin", content));
+        const InputReading reading = readUntrustedFile(path, 1 << 20);
+        ASSERT_TRUE(reading.ok()) << reading.reason;
+        EXPECT_EQ(reading.bytes.size(), std::size_t(size));
+        EXPECT_LE(reading.bytes.capacity(), std::size_t(size) + 1) << size;
+    }
+}
+
 struct Refusal {
     const char* name;
     std::string path;

@@ -116,5 +116,31 @@ TEST(AreaAverager, StreamedRowsGiveTheSamePixels) {
     }
 }
 
+// Pixels spaced as an interlaced picture's seven passes give them, in pass order, give
+// areaAverage's pixels too.
+TEST(AreaAverager, SpacedRowsInPassOrderGiveTheSamePixels) {
+    const QImage source = samples::rgbPattern(301, 217);
+    struct Pass {
+        int firstX, stepX, firstY, stepY;
+    };
+    const Pass passes[] = {{0, 8, 0, 8}, {4, 8, 0, 8}, {0, 4, 4, 8}, {2, 4, 0, 4},
+                           {0, 2, 2, 4}, {1, 2, 0, 2}, {0, 1, 1, 2}};
+    for (const QSize size : {QSize(270, 195), QSize(13, 9), QSize(1, 1), QSize(600, 434)}) {
+        AreaAverager averager(source.size(), size);
+        for (const Pass& pass : passes) {
+            for (int y = pass.firstY; y < source.height(); y += pass.stepY) {
+                const auto* row = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+                std::vector<QRgb> spaced;
+                for (int x = pass.firstX; x < source.width(); x += pass.stepX)
+                    spaced.push_back(row[x]);
+                averager.addSpacedRow(y, pass.firstX, pass.stepX, spaced.data(),
+                                      static_cast<int>(spaced.size()));
+            }
+        }
+        const QImage want = areaAverage(source, size, QRect(QPoint(0, 0), size));
+        EXPECT_TRUE(samePixels(averager.take(), want)) << size.width() << "x" << size.height();
+    }
+}
+
 }  // namespace
 }  // namespace brontel

@@ -44,13 +44,18 @@ std::size_t paletteEntries(const DibHeader& header) {
     return header.coloursUsed == 0 || header.coloursUsed > full ? full : header.coloursUsed;
 }
 
+// Byte by byte, the pixels of each byte from its high bits down.
 void unpackIndexedRow(std::span<const std::uint8_t> row, unsigned bits, const Palette& palette,
                       QRgb* out, int width) {
-    const unsigned perByte = 8 / bits;
+    if (bits == 8) {
+        for (int x = 0; x < width; ++x) out[x] = palette[row[static_cast<std::size_t>(x)]];
+        return;
+    }
     const unsigned mask = (1u << bits) - 1;
-    for (int x = 0; x < width; ++x) {
-        const unsigned shift = (perByte - 1 - x % perByte) * bits;
-        out[x] = palette[(row[x / perByte] >> shift) & mask];
+    const std::uint8_t* in = row.data();
+    for (int x = 0; x < width; ++in) {
+        for (int shift = 8 - static_cast<int>(bits); shift >= 0 && x < width; shift -= int(bits))
+            out[x++] = palette[(*in >> shift) & mask];
     }
 }
 

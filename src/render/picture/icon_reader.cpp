@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "render/picture/byte_reader.h"
 #include "render/picture/dib.h"
@@ -56,12 +57,17 @@ bool isPng(std::span<const std::uint8_t> bytes) {
 
 // Clears the alpha, and the colour with it, of every pixel whose mask bit is set.
 void applyMask(std::span<const std::uint8_t> maskRow, QRgb* out, int width) {
-    for (int x = 0; x < width; ++x) {
-        if ((maskRow[x / 8] >> (7 - x % 8)) & 1) out[x] = 0;
+    for (int byte = 0; byte * 8 < width; ++byte) {
+        const unsigned bits = maskRow[static_cast<std::size_t>(byte)];
+        if (bits == 0) continue;  // eight shown pixels, the usual case
+        for (int x = byte * 8; x < std::min(width, byte * 8 + 8); ++x) {
+            if ((bits >> (7 - x % 8)) & 1) out[x] = 0;
+        }
     }
 }
 
-ImageResult readIconBitmap(std::span<const std::uint8_t> dib) {
+std::optional<PictureError> readIconBitmap(std::span<const std::uint8_t> dib,
+                                           PictureRowSink& sink) {
     const auto parsed = readDibHeader(dib);
     if (const auto* error = std::get_if<PictureError>(&parsed)) return *error;
     const DibHeader& header = std::get<DibHeader>(parsed);
@@ -74,26 +80,31 @@ ImageResult readIconBitmap(std::span<const std::uint8_t> dib) {
     if (!palette || !colour) return PictureError::Malformed;
     const auto mask = DibRows::at(dib, colour->end(), header.width, height, 1);
     if (!mask) return PictureError::Malformed;
-    ImageResult result = newPictureImage(header.width, height, QImage::Format_ARGB32);
-    if (auto* image = std::get_if<QImage>(&result)) {
-        for (int y = 0; y < image->height(); ++y) {
-            const auto source = static_cast<std::size_t>(height - 1 - y);
-            auto* out = reinterpret_cast<QRgb*>(image->scanLine(y));
-            unpackDibRow(colour->row(source), header.bitsPerPixel, *palette, out, image->width());
-            applyMask(mask->row(source), out, image->width());
-        }
+    const auto width = static_cast<int>(header.width);
+    if (!sink.begin(QSize(width, static_cast<int>(height)), true)) return PictureError::TooLarge;
+    std::vector<QRgb> out(static_cast<std::size_t>(width));
+    for (int y = 0; y < height; ++y) {
+        const auto source = static_cast<std::size_t>(height - 1 - y);
+        unpackDibRow(colour->row(source), header.bitsPerPixel, *palette, out.data(), width);
+        applyMask(mask->row(source), out.data(), width);
+        sink.row(y, out.data());
     }
-    return result;
+    return std::nullopt;
 }
 
 }  // namespace
 
-ImageResult readIcon(std::span<const std::uint8_t> bytes) {
+std::optional<PictureError> readIconRows(std::span<const std::uint8_t> bytes,
+                                         PictureRowSink& sink) {
     const auto entry = chooseEntry(bytes);
     if (!entry || entry->offset > bytes.size() || entry->size > bytes.size() - entry->offset)
         return PictureError::Malformed;
     const auto image = bytes.subspan(entry->offset, entry->size);
-    return isPng(image) ? readPng(image) : readIconBitmap(image);
+    return isPng(image) ? readPngRows(image, sink) : readIconBitmap(image, sink);
+}
+
+ImageResult readIcon(std::span<const std::uint8_t> bytes) {
+    return readWholeImage([bytes](PictureRowSink& sink) { return readIconRows(bytes, sink); });
 }
 
 }  // namespace brontel

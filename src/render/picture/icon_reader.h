@@ -4,6 +4,7 @@
 #include <span>
 
 #include "render/picture/image_result.h"
+#include "render/picture/row_sink.h"
 
 namespace brontel {
 
@@ -13,5 +14,9 @@ namespace brontel {
 // entry's own alpha bytes are ignored: the mask alone decides); an entry stored as PNG is
 // read as PNG.
 ImageResult readIcon(std::span<const std::uint8_t> bytes);
+
+// The same image handed to `sink` row by row (spaced rows for an interlaced PNG entry); never
+// held whole. Nothing when every row was handed on, otherwise why the file is no picture.
+std::optional<PictureError> readIconRows(std::span<const std::uint8_t> bytes, PictureRowSink& sink);
 
 }  // namespace brontel

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <variant>
 #include <vector>
 
 #include "render/picture/byte_reader.h"
@@ -58,74 +57,112 @@ std::optional<PictureError> layoutError(const PcxHeader& header, unsigned bitsPe
     return std::nullopt;
 }
 
-// Expands the run-length data of every scan line into one buffer of `size` bytes. Runs may
-// cross scan lines; a run past the last line is cut. Malformed when the data ends early.
-std::variant<std::vector<std::uint8_t>, PictureError> expandRuns(std::span<const std::uint8_t> data,
-                                                                 std::size_t size) {
-    // No run is longer than 63 bytes, so short data cannot fill a large picture: refuse it
-    // before allocating.
-    const auto reach = checkedProduct(data.size(), kLongestRun);
-    if (reach && *reach < size) return PictureError::Malformed;
-    std::vector<std::uint8_t> out(size);
-    std::size_t filled = 0, in = 0;
-    while (filled < size) {
-        if (in == data.size()) return PictureError::Malformed;
-        std::size_t count = 1;
-        std::uint8_t value = data[in++];
-        if ((value & kRunFlags) == kRunFlags) {
-            if (in == data.size()) return PictureError::Malformed;
-            count = value & ~kRunFlags;
-            value = data[in++];
-        }
-        count = std::min(count, size - filled);
-        std::fill_n(out.begin() + static_cast<std::ptrdiff_t>(filled), count, value);
-        filled += count;
-    }
-    return out;
-}
+// Expands run-length data one scan line at a time. Runs may cross scan lines; a run past the
+// last line is cut.
+class RunExpander {
+public:
+    explicit RunExpander(std::span<const std::uint8_t> data) : data_(data) {}
 
+    // Fills the next scan line; false when the data ends before it is full.
+    bool fill(std::span<std::uint8_t> line) {
+        std::size_t filled = 0;
+        while (filled < line.size()) {
+            if (pending_ == 0 && !nextRun()) return false;
+            const std::size_t count = std::min(pending_, line.size() - filled);
+            std::fill_n(line.begin() + static_cast<std::ptrdiff_t>(filled), count, value_);
+            filled += count;
+            pending_ -= count;
+        }
+        return true;
+    }
+
+private:
+    bool nextRun() {
+        if (in_ == data_.size()) return false;
+        pending_ = 1;
+        value_ = data_[in_++];
+        if ((value_ & kRunFlags) == kRunFlags) {
+            if (in_ == data_.size()) return false;
+            pending_ = value_ & ~kRunFlags;
+            value_ = data_[in_++];
+        }
+        return true;
+    }
+
+    std::span<const std::uint8_t> data_;
+    std::size_t in_ = 0;
+    std::size_t pending_ = 0;
+    std::uint8_t value_ = 0;
+};
+
+// Hands each scan line on as it is expanded: one line is held, never the picture.
 template <typename PixelOf>
-ImageResult readPcx(std::span<const std::uint8_t> bytes, unsigned bitsPerPixel,
-                    std::span<const std::uint8_t> runs, PixelOf pixelOf) {
+std::optional<PictureError> readPcxRows(std::span<const std::uint8_t> bytes, unsigned bitsPerPixel,
+                                        std::span<const std::uint8_t> runs, PixelOf pixelOf,
+                                        PictureRowSink& sink) {
     const auto header = readHeader(bytes);
     if (!header) return PictureError::Malformed;
     if (const auto error = layoutError(*header, bitsPerPixel)) return *error;
     const auto size =
         checkedProduct(header->bytesPerLine, static_cast<std::size_t>(header->height));
     if (!size) return PictureError::TooLarge;
-    auto lines = expandRuns(runs, *size);
-    if (const auto* error = std::get_if<PictureError>(&lines)) return *error;
-    const auto& data = std::get<std::vector<std::uint8_t>>(lines);
-    ImageResult result = newPictureImage(header->width, header->height, QImage::Format_RGB32);
-    if (auto* image = std::get_if<QImage>(&result)) {
-        for (int y = 0; y < image->height(); ++y) {
-            const std::uint8_t* line = data.data() + std::size_t(y) * header->bytesPerLine;
-            auto* out = reinterpret_cast<QRgb*>(image->scanLine(y));
-            for (int x = 0; x < image->width(); ++x) out[x] = pixelOf(line, x);
-        }
+    // No run is longer than 63 bytes, so short data cannot fill a large picture: refuse it
+    // before anything is allocated.
+    const auto reach = checkedProduct(runs.size(), kLongestRun);
+    if (reach && *reach < *size) return PictureError::Malformed;
+    const auto width = static_cast<int>(header->width);
+    if (!sink.begin(QSize(width, static_cast<int>(header->height)), false))
+        return PictureError::TooLarge;
+    std::vector<std::uint8_t> line(header->bytesPerLine);
+    std::vector<QRgb> out(static_cast<std::size_t>(width));
+    RunExpander expander(runs);
+    for (int y = 0; y < header->height; ++y) {
+        if (!expander.fill(line)) return PictureError::Malformed;
+        for (int x = 0; x < width; ++x) out[static_cast<std::size_t>(x)] = pixelOf(line.data(), x);
+        sink.row(y, out.data());
     }
-    return result;
+    return std::nullopt;
+}
+
+std::optional<Palette> pcx256Palette(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < kHeaderBytes + kPaletteBytes) return std::nullopt;
+    const auto tail = bytes.last(kPaletteBytes);
+    if (tail[0] != kPaletteMarker) return std::nullopt;
+    Palette palette;
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        palette[i] = qRgb(tail[1 + 3 * i], tail[2 + 3 * i], tail[3 + 3 * i]);
+    return palette;
+}
+
+QRgb monoPixel(const std::uint8_t* line, int x) {
+    return (line[x / 8] >> (7 - x % 8)) & 1 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
 }
 
 }  // namespace
 
-ImageResult readPcx256(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < kHeaderBytes + kPaletteBytes) return PictureError::Malformed;
-    const auto tail = bytes.last(kPaletteBytes);
-    if (tail[0] != kPaletteMarker) return PictureError::Malformed;
-    Palette palette;
-    for (std::size_t i = 0; i < palette.size(); ++i)
-        palette[i] = qRgb(tail[1 + 3 * i], tail[2 + 3 * i], tail[3 + 3 * i]);
+std::optional<PictureError> readPcx256Rows(std::span<const std::uint8_t> bytes,
+                                           PictureRowSink& sink) {
+    const auto palette = pcx256Palette(bytes);
+    if (!palette) return PictureError::Malformed;
     const auto runs = bytes.subspan(kHeaderBytes, bytes.size() - kHeaderBytes - kPaletteBytes);
-    return readPcx(bytes, 8, runs,
-                   [&palette](const std::uint8_t* line, int x) { return palette[line[x]]; });
+    const auto pixelOf = [&palette](const std::uint8_t* line, int x) {
+        return (*palette)[line[x]];
+    };
+    return readPcxRows(bytes, 8, runs, pixelOf, sink);
+}
+
+std::optional<PictureError> readPcxMonoRows(std::span<const std::uint8_t> bytes,
+                                            PictureRowSink& sink) {
+    if (bytes.size() < kHeaderBytes) return PictureError::Malformed;
+    return readPcxRows(bytes, 1, bytes.subspan(kHeaderBytes), monoPixel, sink);
+}
+
+ImageResult readPcx256(std::span<const std::uint8_t> bytes) {
+    return readWholeImage([bytes](PictureRowSink& sink) { return readPcx256Rows(bytes, sink); });
 }
 
 ImageResult readPcxMono(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < kHeaderBytes) return PictureError::Malformed;
-    return readPcx(bytes, 1, bytes.subspan(kHeaderBytes), [](const std::uint8_t* line, int x) {
-        return (line[x / 8] >> (7 - x % 8)) & 1 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
-    });
+    return readWholeImage([bytes](PictureRowSink& sink) { return readPcxMonoRows(bytes, sink); });
 }
 
 }  // namespace brontel

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "render/picture/image_result.h"
+#include "render/picture/row_sink.h"
 
 namespace brontel {
 
@@ -13,5 +14,12 @@ ImageResult readPcx256(std::span<const std::uint8_t> bytes);
 
 // A one-plane, one-bit PCX file as an opaque RGB32 image: 0 bits black, 1 bits white.
 ImageResult readPcxMono(std::span<const std::uint8_t> bytes);
+
+// The same pictures handed to `sink` a scan line at a time, never held whole. Nothing when
+// every row was handed on, otherwise why the file is no picture.
+std::optional<PictureError> readPcx256Rows(std::span<const std::uint8_t> bytes,
+                                           PictureRowSink& sink);
+std::optional<PictureError> readPcxMonoRows(std::span<const std::uint8_t> bytes,
+                                            PictureRowSink& sink);
 
 }  // namespace brontel

@@ -6,7 +6,6 @@
 #include <bit>
 #include <cstring>
 #include <new>
-#include <vector>
 
 #include "render/picture/byte_reader.h"
 #include "render/picture/picture_limits.h"
@@ -46,10 +45,8 @@ struct PngDecoder {
     png_infop info = nullptr;
     PngInput input;
     PictureRowSink* sink = nullptr;
-    // One row for a plain file; the whole picture for an interlaced one, whose passes each
-    // revisit every row.
-    QImage rows;
-    std::vector<png_bytep> rowPointers;
+    // One row, of the picture or of an interlaced pass.
+    QImage row;
     PictureError error = PictureError::Malformed;
 };
 
@@ -60,7 +57,6 @@ void setTransforms(png_structp png) {
     png_set_gray_to_rgb(png);
     png_set_bgr(png);
     png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-    png_set_interlace_handling(png);
 }
 
 void limitResources(png_structp png) {
@@ -73,22 +69,31 @@ void limitResources(png_structp png) {
     png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
 }
 
-// Hands an interlaced picture's rows over once all passes have filled them.
-bool readInterlaced(PngDecoder& d, png_uint_32 height) {
-    d.rowPointers.resize(height);
-    for (png_uint_32 y = 0; y < height; ++y)
-        d.rowPointers[y] = d.rows.scanLine(static_cast<int>(y));
-    png_read_image(d.png, d.rowPointers.data());
-    for (png_uint_32 y = 0; y < height; ++y)
-        d.sink->row(static_cast<int>(y), reinterpret_cast<const QRgb*>(d.rowPointers[y]));
+// Hands each row of every pass on as it is decoded, spaced as the pass spaces it: an
+// interlaced picture is never held whole either. libpng skips the passes a small picture
+// leaves empty.
+bool readPasses(PngDecoder& d, png_uint_32 width, png_uint_32 height) {
+    for (int pass = 0; pass < PNG_INTERLACE_ADAM7_PASSES; ++pass) {
+        const png_uint_32 columns = PNG_PASS_COLS(width, pass);
+        if (columns == 0) continue;
+        const png_uint_32 rows = PNG_PASS_ROWS(height, pass);
+        const int firstX = PNG_PASS_START_COL(pass);
+        const int step = 1 << PNG_PASS_COL_SHIFT(pass);
+        for (png_uint_32 y = 0; y < rows; ++y) {
+            png_read_row(d.png, d.row.scanLine(0), nullptr);
+            d.sink->spacedRow(static_cast<int>(PNG_ROW_FROM_PASS_ROW(y, pass)), firstX, step,
+                              reinterpret_cast<const QRgb*>(d.row.constScanLine(0)),
+                              static_cast<int>(columns));
+        }
+    }
     return true;
 }
 
 // A plain picture row by row through one row of memory, each handed on as it is decoded.
 bool readRowByRow(PngDecoder& d, png_uint_32 height) {
     for (png_uint_32 y = 0; y < height; ++y) {
-        png_read_row(d.png, d.rows.scanLine(0), nullptr);
-        d.sink->row(static_cast<int>(y), reinterpret_cast<const QRgb*>(d.rows.constScanLine(0)));
+        png_read_row(d.png, d.row.scanLine(0), nullptr);
+        d.sink->row(static_cast<int>(y), reinterpret_cast<const QRgb*>(d.row.constScanLine(0)));
     }
     return true;
 }
@@ -106,13 +111,12 @@ bool decodeGuarded(PngDecoder& d) {
     const png_uint_32 height = png_get_image_height(d.png, d.info);
     if (png_get_rowbytes(d.png, d.info) != std::size_t{width} * 4) return false;
     const bool interlaced = png_get_interlace_type(d.png, d.info) != PNG_INTERLACE_NONE;
-    d.rows = QImage(static_cast<int>(width), interlaced ? static_cast<int>(height) : 1,
-                    QImage::Format_ARGB32);
-    if (d.rows.isNull() || !d.sink->begin(QSize(int(width), int(height)), true)) {
+    d.row = QImage(static_cast<int>(width), 1, QImage::Format_ARGB32);
+    if (d.row.isNull() || !d.sink->begin(QSize(int(width), int(height)), true)) {
         d.error = PictureError::TooLarge;
         return false;
     }
-    return interlaced ? readInterlaced(d, height) : readRowByRow(d, height);
+    return interlaced ? readPasses(d, width, height) : readRowByRow(d, height);
 }
 
 // The size in the header, checked before libpng allocates anything for it.

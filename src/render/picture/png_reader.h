@@ -13,8 +13,9 @@ namespace brontel {
 // rounded to eight; gamma and colour profiles are not applied.
 ImageResult readPng(std::span<const std::uint8_t> bytes);
 
-// The same picture handed to `sink` row by row; a plain (not interlaced) file is never held
-// whole. Nothing when every row was handed on, otherwise why the file is no picture.
+// The same picture handed to `sink` row by row, or for an interlaced file as the spaced rows of
+// its passes; never held whole. Nothing when every row was handed on, otherwise why the file is no
+// picture.
 std::optional<PictureError> readPngRows(std::span<const std::uint8_t> bytes, PictureRowSink& sink);
 
 }  // namespace brontel

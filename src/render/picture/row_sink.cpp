@@ -18,11 +18,9 @@ void WholeImageSink::row(int y, const QRgb* pixels) {
     std::memcpy(image_.scanLine(y), pixels, static_cast<std::size_t>(image_.width()) * 4);
 }
 
-std::optional<PictureError> emitRows(const QImage& image, PictureRowSink& sink) {
-    if (!sink.begin(image.size(), image.hasAlphaChannel())) return PictureError::TooLarge;
-    for (int y = 0; y < image.height(); ++y)
-        sink.row(y, reinterpret_cast<const QRgb*>(image.constScanLine(y)));
-    return std::nullopt;
+void WholeImageSink::spacedRow(int y, int firstX, int step, const QRgb* pixels, int count) {
+    auto* out = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    for (int i = 0; i < count; ++i) out[firstX + i * step] = pixels[i];
 }
 
 }  // namespace brontel

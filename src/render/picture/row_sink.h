@@ -21,6 +21,12 @@ public:
 
     // Row `y` of the picture, size.width() pixels; rows come top to bottom, each once.
     virtual void row(int y, const QRgb* pixels) = 0;
+
+    // `count` pixels of row `y` at columns firstX, firstX + step, ...: one row of a pass of an
+    // interlaced picture, handed on as it is decoded so the picture is never held whole. A
+    // picture comes either all as rows or all as spaced rows, which may come in any order but
+    // give every pixel once.
+    virtual void spacedRow(int y, int firstX, int step, const QRgb* pixels, int count) = 0;
 };
 
 // Keeps every row: the whole picture as one image, for the readers' callers that want it.
@@ -28,6 +34,7 @@ class WholeImageSink : public PictureRowSink {
 public:
     bool begin(QSize size, bool alpha) override;
     void row(int y, const QRgb* pixels) override;
+    void spacedRow(int y, int firstX, int step, const QRgb* pixels, int count) override;
 
     QImage take() { return std::move(image_); }
 
@@ -42,8 +49,5 @@ ImageResult readWholeImage(RowReader readRows) {
     if (const std::optional<PictureError> error = readRows(sink)) return *error;
     return sink.take();
 }
-
-// Hands every row of a decoded image to `sink`; TooLarge when the sink refuses its size.
-std::optional<PictureError> emitRows(const QImage& image, PictureRowSink& sink);
 
 }  // namespace brontel

@@ -3,21 +3,68 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRegion>
+#include <chrono>
 
 #include "export/rounded_region.h"
 #include "render/desktop_theme.h"
 #include "render/face_painter.h"
+#include "ui/widgets/picture_decoding.h"
 
 namespace brontel {
+namespace {
+
+// A paint waits this long for its picture when nothing else is being decoded: a small one
+// has decoded by then and shows in the same paint, as if decoded in it; a large one shows when
+// it arrives, the window answering meanwhile. Behind another decoding it would not start in
+// time, so the paint does not wait at all: faces painted together wait once between them.
+constexpr std::chrono::milliseconds kWaitForAPicture{40};
+
+}  // namespace
 
 FaceWidget::FaceWidget(FaceStyle style, QWidget* parent)
-    : QWidget(parent), face_{std::move(style), {}} {
+    : QWidget(parent),
+      face_{std::move(style), {}},
+      latestRequest_(std::make_shared<std::atomic<std::uint64_t>>(0)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    face_.pictureCache.decodeLaterWith(
+        [this](const PictureRequest& request) { return decodeLater(request); });
 }
 
 void FaceWidget::changeStyle(const std::function<void(FaceStyle&)>& change) {
+    const std::uint64_t revision = face_.style.pictureRevision();
     change(face_.style);
+    if (face_.style.pictureRevision() != revision) ++*latestRequest_;
+    update();
+}
+
+bool FaceWidget::decodeLater(const PictureRequest& request) {
+    if (!painting_) return false;
+    if (pending_ && pending_->revision == request.revision && pending_->need == request.need)
+        return true;
+    PictureDecoding& decoding = PictureDecoding::instance();
+    const bool startsAtOnce = decoding.idle();
+    const QPointer<FaceWidget> self(this);
+    const auto latest = latestRequest_;
+    const std::uint64_t number = ++*latest;
+    const std::uint64_t revision = request.revision;
+    const PictureNeed need = request.need;
+    pending_ = Pending{revision, need,
+                       decoding.decode(
+                           request, [latest, number] { return latest->load() == number; },
+                           [self, revision, need](std::shared_ptr<const ShownPicture> picture) {
+                               if (self) self->pictureArrived(revision, need, std::move(picture));
+                           })};
+    // Decoded in time: the paint takes it from the shared pictures at once.
+    return !startsAtOnce || pending_->done.wait_for(kWaitForAPicture) != std::future_status::ready;
+}
+
+void FaceWidget::pictureArrived(std::uint64_t revision, const PictureNeed& need,
+                                std::shared_ptr<const ShownPicture> picture) {
+    if (pending_ && pending_->revision == revision && pending_->need == need) pending_.reset();
+    if (revision != face_.style.pictureRevision()) return;
+    arrived_ = std::move(picture);
     update();
 }
 
@@ -55,6 +102,8 @@ void FaceWidget::exposeBeneath(const QRegion& uncovered) {
 }
 
 QImage FaceWidget::grabFace() const {
+    // The picture being decoded is then among the shared pictures, not decoded twice.
+    if (pending_) pending_->done.wait();
     return renderFace(face_, size(), DesktopTheme::fromPalette(palette()));
 }
 
@@ -62,7 +111,10 @@ void FaceWidget::paintEvent(QPaintEvent* event) {
     const QRect area = event->rect() & rect();
     if (area.isEmpty()) return;
     QImage image(size(), QImage::Format_RGB32);
+    painting_ = true;
     renderFace(face_, image, area, DesktopTheme::fromPalette(palette()));
+    painting_ = false;
+    arrived_.reset();  // the face's cache holds it now, if it still serves
     QPainter painter(this);
     painter.drawImage(area.topLeft(), image, area);
 }

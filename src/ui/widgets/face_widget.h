@@ -2,7 +2,11 @@
 
 #include <QImage>
 #include <QWidget>
+#include <atomic>
+#include <cstdint>
 #include <functional>
+#include <future>
+#include <memory>
 #include <optional>
 
 #include "export/rounded_region.h"
@@ -35,8 +39,12 @@ public:
     // the whole face shows.
     const std::optional<RoundedRegion>& roundedRegion() const { return roundedRegion_; }
 
-    // The face at its current size, the same pixels a paint shows (before the region).
+    // The face at its current size, the same pixels a paint shows (before the region). Waits
+    // for a picture being decoded: a capture always holds the picture.
     QImage grabFace() const;
+
+    // Whether a picture this face shows is still being decoded beside the window.
+    bool decodingPicture() const { return pending_.has_value(); }
 
 signals:
     // The left button was released over the visible part of the face.
@@ -50,9 +58,28 @@ private:
     // Has the parent and the siblings beneath redraw the area the face no longer covers.
     void exposeBeneath(const QRegion& uncovered);
 
+    // A paint's picture goes to be decoded beside the window; a capture decodes its own.
+    bool decodeLater(const PictureRequest& request);
+    void pictureArrived(std::uint64_t revision, const PictureNeed& need,
+                        std::shared_ptr<const ShownPicture> picture);
+
+    // A decoding under way for a paint.
+    struct Pending {
+        std::uint64_t revision;
+        PictureNeed need;
+        std::shared_future<void> done;
+    };
+
     // Painting may decode the picture into the face's cache, even from a const capture.
     mutable Face face_;
     std::optional<RoundedRegion> roundedRegion_;
+    bool painting_ = false;
+    mutable std::optional<Pending> pending_;
+    // Counts the face's requests and picture changes; the decoding thread skips a request
+    // once a later one, or another picture, superseded it.
+    std::shared_ptr<std::atomic<std::uint64_t>> latestRequest_;
+    // A decoded picture held from its arrival until the paint that takes it.
+    std::shared_ptr<const ShownPicture> arrived_;
 };
 
 }  // namespace brontel

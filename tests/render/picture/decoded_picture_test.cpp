@@ -82,6 +82,7 @@ class ExhaustedSink : public PictureRowSink {
 public:
     bool begin(QSize, bool) override { throw std::bad_alloc(); }
     void row(int, const QRgb*) override {}
+    void spacedRow(int, int, int, const QRgb*, int) override {}
 };
 
 TEST(DecodedPicture, RunningOutOfMemoryInASinkIsNoPicture) {

@@ -23,42 +23,46 @@ TEST(PictureCache, DecodesOncePerRevision) {
     const Bytes firstFile = samples::bmpFile(first);
     const Bytes secondFile = samples::bmpFile(samples::rgbPattern(3, 3));
     PictureCache cache;
-    const ShownPicture* decoded = cache.pictureFor(firstFile, 7, topLeft());
+    const ShownPicture* decoded = cache.pictureFor(SharedBytes(firstFile), 7, topLeft());
     ASSERT_TRUE(decoded);
     EXPECT_TRUE(samePixels(decoded->image, first));
     // Same revision: the cached picture stands, whatever bytes come with it.
-    EXPECT_EQ(cache.pictureFor(secondFile, 7, topLeft())->natural, QSize(6, 5));
-    EXPECT_EQ(cache.pictureFor(secondFile, 8, topLeft())->natural, QSize(3, 3));
+    EXPECT_EQ(cache.pictureFor(SharedBytes(secondFile), 7, topLeft())->natural, QSize(6, 5));
+    EXPECT_EQ(cache.pictureFor(SharedBytes(secondFile), 8, topLeft())->natural, QSize(3, 3));
 }
 
 TEST(PictureCache, KeepsNoPictureForBytesThatAreNone) {
     const Bytes text = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'};
     PictureCache cache;
-    EXPECT_FALSE(cache.pictureFor(text, 1, topLeft()));
-    EXPECT_FALSE(cache.pictureFor(samples::bmpFile(samples::rgbPattern(2, 2)), 1, topLeft()));
-    EXPECT_FALSE(cache.pictureFor({}, 2, topLeft()));
-    EXPECT_TRUE(cache.pictureFor(samples::bmpFile(samples::rgbPattern(2, 2)), 3, topLeft()));
+    EXPECT_FALSE(cache.pictureFor(SharedBytes(text), 1, topLeft()));
+    EXPECT_FALSE(
+        cache.pictureFor(SharedBytes(samples::bmpFile(samples::rgbPattern(2, 2))), 1, topLeft()));
+    EXPECT_FALSE(cache.pictureFor(SharedBytes(), 2, topLeft()));
+    EXPECT_TRUE(
+        cache.pictureFor(SharedBytes(samples::bmpFile(samples::rgbPattern(2, 2))), 3, topLeft()));
 }
 
 TEST(PictureCache, DecodesOnFirstUseEvenAtRevisionZero) {
     PictureCache cache;
-    EXPECT_TRUE(cache.pictureFor(samples::bmpFile(samples::rgbPattern(2, 2)), 0, topLeft()));
+    EXPECT_TRUE(
+        cache.pictureFor(SharedBytes(samples::bmpFile(samples::rgbPattern(2, 2))), 0, topLeft()));
 }
 
 // Faces holding equal bytes share one picture, decoded once, whatever their revisions.
 TEST(PictureCache, FacesWithTheSameBytesShareOnePicture) {
     const Bytes file = samples::pngFile(samples::rgbPattern(400, 300));
     PictureCache faces[4];
-    const ShownPicture* first = faces[0].pictureFor(file, 11, topLeft());
+    const ShownPicture* first = faces[0].pictureFor(SharedBytes(file), 11, topLeft());
     ASSERT_TRUE(first);
-    for (int i = 1; i < 4; ++i) EXPECT_EQ(faces[i].pictureFor(file, 11 + i, topLeft()), first);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(faces[i].pictureFor(SharedBytes(file), 11 + i, topLeft()), first);
     // A centred face that shrinks the picture needs another; the top-left one stays shared.
     const PictureNeed centred{2, QSize(270, 220), 1, 0xFFFFFF};
-    const ShownPicture* shrunk = faces[3].pictureFor(file, 14, centred);
+    const ShownPicture* shrunk = faces[3].pictureFor(SharedBytes(file), 14, centred);
     ASSERT_TRUE(shrunk);
     EXPECT_NE(shrunk, first);
     EXPECT_TRUE(shrunk->shrunk);
-    EXPECT_EQ(faces[2].pictureFor(file, 13, centred), shrunk);
+    EXPECT_EQ(faces[2].pictureFor(SharedBytes(file), 13, centred), shrunk);
 }
 
 // Bytes that are no picture are decoded once: the other faces holding them learn it from
@@ -67,8 +71,8 @@ TEST(PictureCache, BytesThatAreNoPictureAreNoneForEveryFace) {
     Bytes broken = samples::pngFile(samples::rgbPattern(300, 200));
     broken.resize(broken.size() - 40);
     PictureCache first, second;
-    EXPECT_FALSE(first.pictureFor(broken, 21, topLeft()));
-    EXPECT_FALSE(second.pictureFor(broken, 22, topLeft()));
+    EXPECT_FALSE(first.pictureFor(SharedBytes(broken), 21, topLeft()));
+    EXPECT_FALSE(second.pictureFor(SharedBytes(broken), 22, topLeft()));
     EXPECT_EQ(checkPicture(broken), PictureError::Malformed);
 }
 
@@ -79,11 +83,11 @@ TEST(PictureCache, FacesShareWhatACheckKept) {
     for (int state = 0; state < 4; ++state) EXPECT_FALSE(checkPicture(file));
     const PictureNeed centred{2, QSize(270, 220), 1, 0xFFFFFF};
     PictureCache first, second;
-    const ShownPicture* shown = first.pictureFor(file, 31, centred);
+    const ShownPicture* shown = first.pictureFor(SharedBytes(file), 31, centred);
     ASSERT_TRUE(shown);
     EXPECT_TRUE(shown->shrunk);
-    EXPECT_EQ(second.pictureFor(file, 32, centred), shown);
-    EXPECT_EQ(second.pictureFor(file, 32, topLeft())->image.size(), QSize(270, 220));
+    EXPECT_EQ(second.pictureFor(SharedBytes(file), 32, centred), shown);
+    EXPECT_EQ(second.pictureFor(SharedBytes(file), 32, topLeft())->image.size(), QSize(270, 220));
 }
 
 // A face painted after the last one let go (brontel-render makes each state's face anew)
@@ -104,13 +108,15 @@ TEST(PictureCache, PicturesOutliveTheFaceThatMadeThemForTheNext) {
 TEST(PictureCache, KeepsOnlyWhatAFaceShows) {
     const Bytes file = samples::pngFile(samples::rgbPattern(1000, 900));
     PictureCache cache;
-    const ShownPicture* part = cache.pictureFor(file, 1, topLeft());
+    const ShownPicture* part = cache.pictureFor(SharedBytes(file), 1, topLeft());
     ASSERT_TRUE(part);
     EXPECT_EQ(part->natural, QSize(1000, 900));
     EXPECT_EQ(part->image.size(), QSize(270, 220));
-    const ShownPicture* twice = cache.pictureFor(file, 1, PictureNeed{1, QSize(540, 440), 2, 0});
+    const ShownPicture* twice =
+        cache.pictureFor(SharedBytes(file), 1, PictureNeed{1, QSize(540, 440), 2, 0});
     EXPECT_EQ(twice->image.size(), QSize(270, 220));
-    const ShownPicture* shrunk = cache.pictureFor(file, 1, PictureNeed{2, QSize(270, 220), 1, 0});
+    const ShownPicture* shrunk =
+        cache.pictureFor(SharedBytes(file), 1, PictureNeed{2, QSize(270, 220), 1, 0});
     EXPECT_EQ(shrunk->image.size(), QSize(244, 220));
 }
 
