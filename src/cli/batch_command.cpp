@@ -1,12 +1,16 @@
 #include "cli/batch_command.h"
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <set>
 #include <vector>
@@ -158,6 +162,21 @@ void keepFreedMemoryForReuse() {
     ::mallopt(M_MMAP_THRESHOLD, kKeep);
 }
 
+// The output folder, open for the rows to make their folders in.
+struct OpenFolder {
+    explicit OpenFolder(const QString& path)
+        : fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+          error(fd < 0 ? errno : 0) {}
+    ~OpenFolder() {
+        if (fd >= 0) ::close(fd);
+    }
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+
+    int fd;
+    int error;
+};
+
 }  // namespace
 
 int runBatch(const BatchRequest& request, std::ostream& err,
@@ -184,14 +203,20 @@ int runBatch(const BatchRequest& request, std::ostream& err,
             << request.outputFolder.toStdString() << "\"\n";
         return kExitBadInput;
     }
+    const OpenFolder output(request.outputFolder);
+    if (output.fd < 0) {
+        err << "brontel-render: cannot open the output folder \""
+            << request.outputFolder.toStdString() << "\": " << std::strerror(output.error) << "\n";
+        return kExitBadInput;
+    }
     startDrawing();
     keepFreedMemoryForReuse();
     PictureFiles pictureFiles;
     BatchListReader reader(*list, listName);
     const RowSettings settings{
         &designs.all(),       request.baseDesign, reader.fromText(), listFolder.absolutePath(),
-        request.outputFolder, request.options,    request.jobs,      request.showProgress,
-        &pictureFiles};
+        request.outputFolder, output.fd,          request.options,   request.jobs,
+        request.showProgress, &pictureFiles};
     return drawRows(
         settings, found.rows,
         [&]() -> std::optional<RowJob> {

@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <condition_variable>
+#include <deque>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -13,13 +16,18 @@
 #include "design/design_reader.h"
 #include "design/state_images.h"
 #include "export/file_set_writer.h"
+#include "export/subfolder.h"
 
 namespace brontel {
 namespace {
 
-// Rows a thread writes between two flushes of the file system: enough to spread a flush's
-// cost thin, few enough that a failure or a stop leaves little unfinished.
-constexpr std::size_t kRowsPerFlush = 128;
+// Rows a thread stages before it hands them to be made durable: enough to spread a flush's
+// cost thin, few enough that the disk starts early and a failure or a stop leaves little
+// unfinished.
+constexpr std::size_t kRowsPerGroup = 32;
+// Groups waiting for the committer before a drawing thread waits for it in turn: the disk
+// sets the pace, and temporaries must not pile up far ahead of it.
+constexpr std::size_t kGroupsWaiting = 8;
 
 // What drawing one row gave: messages in order and whether it failed.
 struct RowOutcome {
@@ -31,6 +39,8 @@ struct RowOutcome {
         failed = true;
     }
 };
+
+using Publish = std::function<void(std::size_t, RowOutcome)>;
 
 // A bare "caption" sets the caption of all four states.
 std::vector<std::string> fieldNames(const std::string& field) {
@@ -81,45 +91,112 @@ std::vector<OutputFile> outputFilesOf(const std::vector<ExportFile>& files) {
     return set;
 }
 
-// Each thread's rows since its last flush: their sets staged in one group, their outcomes
-// held back until the group has taken its names.
-class RowWriter {
-public:
-    using Publish = std::function<void(std::size_t, RowOutcome)>;
-    explicit RowWriter(Publish publish) : publish_(std::move(publish)) {}
-
-    void finished(std::size_t index, RowOutcome outcome) { publish_(index, std::move(outcome)); }
-
-    void write(std::size_t index, RowOutcome outcome, const QString& folder,
-               const std::vector<ExportFile>& files) {
-        if (auto failure =
-                group_.stage(QFile::encodeName(folder).toStdString(), outputFilesOf(files))) {
-            outcome.fail(imageFilesProblem(*failure, folder).message);
-            return finished(index, std::move(outcome));
-        }
-        pending_.push_back({index, std::move(outcome), folder});
-        if (pending_.size() >= kRowsPerFlush) flush();
-    }
-
-    void flush() {
-        const auto results = group_.commit();
-        for (std::size_t i = 0; i < pending_.size(); ++i) {
-            Pending& row = pending_[i];
-            if (results[i]) row.outcome.fail(imageFilesProblem(*results[i], row.folder).message);
-            publish_(row.index, std::move(row.outcome));
-        }
-        pending_.clear();
-    }
-
-private:
-    struct Pending {
+// Staged rows whose outcomes wait until their sets have taken their names.
+struct StagedRows {
+    struct Row {
         std::size_t index;
         RowOutcome outcome;
         QString folder;
     };
+    FileSetGroup group;
+    std::vector<Row> rows;  // in the group's staging order
+};
+
+// Makes staged rows durable and gives them their names on a thread of its own, so that the
+// drawing threads keep drawing while the disk writes. Groups that wait meanwhile are
+// committed together, with one pair of flushes for all of them.
+class GroupCommitter {
+public:
+    explicit GroupCommitter(Publish publish)
+        : publish_(std::move(publish)), thread_([this] { commitUntilFinished(); }) {}
+    ~GroupCommitter() { finish(); }
+    GroupCommitter(const GroupCommitter&) = delete;
+    GroupCommitter& operator=(const GroupCommitter&) = delete;
+
+    void submit(StagedRows staged) {
+        std::unique_lock lock(mutex_);
+        roomLeft_.wait(lock, [&] { return waiting_.size() < kGroupsWaiting; });
+        waiting_.push_back(std::move(staged));
+        work_.notify_one();
+    }
+
+    // Commits what was submitted and stops; every row has been published when it returns.
+    void finish() {
+        {
+            const std::lock_guard lock(mutex_);
+            finishing_ = true;
+        }
+        work_.notify_one();
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    void commitUntilFinished() {
+        while (auto staged = takeAllWaiting()) commit(std::move(*staged));
+    }
+
+    // Everything waiting as one group, or nothing once finished with none left.
+    std::optional<StagedRows> takeAllWaiting() {
+        std::unique_lock lock(mutex_);
+        work_.wait(lock, [&] { return finishing_ || !waiting_.empty(); });
+        if (waiting_.empty()) return std::nullopt;
+        StagedRows all = std::move(waiting_.front());
+        waiting_.pop_front();
+        for (StagedRows& next : waiting_) {
+            all.group.absorb(std::move(next.group));
+            std::move(next.rows.begin(), next.rows.end(), std::back_inserter(all.rows));
+        }
+        waiting_.clear();
+        roomLeft_.notify_all();
+        return all;
+    }
+
+    void commit(StagedRows staged) {
+        const auto results = staged.group.commit();
+        for (std::size_t i = 0; i < staged.rows.size(); ++i) {
+            StagedRows::Row& row = staged.rows[i];
+            if (results[i]) row.outcome.fail(imageFilesProblem(*results[i], row.folder).message);
+            publish_(row.index, std::move(row.outcome));
+        }
+    }
+
     Publish publish_;
-    FileSetGroup group_;
-    std::vector<Pending> pending_;
+    std::mutex mutex_;
+    std::condition_variable work_;
+    std::condition_variable roomLeft_;
+    std::deque<StagedRows> waiting_;
+    bool finishing_ = false;
+    std::thread thread_;  // last: it starts once everything it uses is ready
+};
+
+// One drawing thread's rows since it last handed a group to the committer.
+class RowWriter {
+public:
+    RowWriter(Publish publish, GroupCommitter& committer)
+        : publish_(std::move(publish)), committer_(committer) {}
+
+    void finished(std::size_t index, RowOutcome outcome) { publish_(index, std::move(outcome)); }
+
+    void write(std::size_t index, RowOutcome outcome, const Subfolder& folder,
+               const QString& folderName, const std::vector<ExportFile>& files) {
+        if (auto failure = staged_.group.stage(folder.fd(), outputFilesOf(files))) {
+            outcome.fail(imageFilesProblem(*failure, folderName).message);
+            return finished(index, std::move(outcome));
+        }
+        staged_.rows.push_back({index, std::move(outcome), folderName});
+        if (staged_.rows.size() >= kRowsPerGroup) handOver();
+    }
+
+    void handOver() {
+        if (staged_.rows.empty()) return;
+        committer_.submit(std::move(staged_));
+        staged_ = StagedRows();
+    }
+
+private:
+    Publish publish_;
+    GroupCommitter& committer_;
+    StagedRows staged_;
 };
 
 void drawRow(const RowSettings& settings, const RowJob& job, std::size_t index, RowWriter& writer) {
@@ -136,15 +213,17 @@ void drawRow(const RowSettings& settings, const RowJob& job, std::size_t index, 
         ExportThreads::Caller);
     for (const QString& note : made.notes)
         outcome.messages.push_back("note: " + note.toStdString());
-    const QString folder = QDir(settings.outputFolder).filePath(job.name);
     if (made.problem) {
         outcome.fail(job.source + ": " + made.problem->toStdString());
-    } else if (!QDir().mkpath(folder)) {
-        outcome.fail("cannot create the folder \"" + folder.toStdString() + "\"");
-    } else {
-        return writer.write(index, std::move(outcome), folder, made.files);
+        return writer.finished(index, std::move(outcome));
     }
-    writer.finished(index, std::move(outcome));
+    const QString folderName = QDir(settings.outputFolder).filePath(job.name);
+    const Subfolder folder(settings.outputFolderFd, QFile::encodeName(job.name).toStdString());
+    if (!folder.isOpen()) {
+        outcome.fail("cannot write into \"" + folderName.toStdString() + "\": " + folder.problem());
+        return writer.finished(index, std::move(outcome));
+    }
+    writer.write(index, std::move(outcome), folder, folderName, made.files);
 }
 
 // Outcomes arrive in any order; messages leave in row order, as soon as every row before
@@ -191,17 +270,20 @@ int drawRows(const RowSettings& settings, std::size_t count,
         if (!job) return std::nullopt;
         return std::pair{next++, std::move(*job)};
     };
+    const Publish publish = [&](std::size_t index, RowOutcome outcome) {
+        report.publish(index, std::move(outcome));
+    };
+    GroupCommitter committer(publish);
     const auto work = [&] {
-        RowWriter writer([&](std::size_t index, RowOutcome outcome) {
-            report.publish(index, std::move(outcome));
-        });
+        RowWriter writer(publish, committer);
         while (auto row = take()) drawRow(settings, row->second, row->first, writer);
-        writer.flush();
+        writer.handOver();
     };
     std::vector<std::thread> threads;
     for (int i = 1; i < settings.jobs; ++i) threads.emplace_back(work);
     work();
     for (std::thread& thread : threads) thread.join();
+    committer.finish();
     progress.finish();
     err << count << " 个按钮，" << report.failed() << " 个失败 (" << count << " buttons, "
         << report.failed() << " failed)\n";

@@ -31,10 +31,11 @@ struct RowSettings {
     // The designs rows start from, by file ("" for the initial design); a file that could
     // not be read is missing, and fails the rows naming it.
     const std::map<QString, Design>* designs = nullptr;
-    QString baseDesign;     // for rows that name none
-    bool fromText = false;  // the values are CSV text
-    QString listFolder;     // where picture paths start
-    QString outputFolder;
+    QString baseDesign;       // for rows that name none
+    bool fromText = false;    // the values are CSV text
+    QString listFolder;       // where picture paths start
+    QString outputFolder;     // named in messages
+    int outputFolderFd = -1;  // the output folder, open: rows make their folders inside it
     std::optional<ExportOptions> options;  // none: each design's own choices
     int jobs = 1;
     bool showProgress = false;
@@ -42,8 +43,10 @@ struct RowSettings {
 };
 
 // Draws the rows on `settings.jobs` threads into OUTDIR/<name>/, each as a single run of its
-// design would, and makes them durable a group at a time. Messages come out in row order
-// whatever the threads, then the summary line. Returns 0, or 1 when any row failed.
+// design would, and makes them durable a group at a time on a thread of its own. A link or
+// anything else but a folder at OUTDIR/<name> fails that row: nothing is written through it.
+// Messages come out in row order whatever the threads, then the summary line. Returns 0, or 1
+// when any row failed.
 // `nextRow` gives the rows one at a time, `count` of them; it is called by one thread at a time.
 int drawRows(const RowSettings& settings, std::size_t count,
              const std::function<std::optional<RowJob>()>& nextRow, std::ostream& err);

@@ -91,6 +91,7 @@ public:
     StagedSet& operator=(const StagedSet&) = delete;
 
     std::optional<FileSetFailure> stage(const OutputFile& file);
+    void startWriteOut() const;
     std::optional<FileSetFailure> makeDurable(Durability durability);
     std::optional<FileSetFailure> close();
     // `syncFolder` makes the new names durable at once; a group flushes them all later.
@@ -117,6 +118,14 @@ std::optional<FileSetFailure> StagedSet::stage(const OutputFile& file) {
     files_.push_back(staged);
     if (!writeAll(staged.fd, file.bytes)) return systemFailure(Cause::System, file.name, errno);
     return std::nullopt;
+}
+
+// Only a hint to the kernel, which would otherwise hold the bytes until the flush: a failed
+// write-out is reported by that flush.
+void StagedSet::startWriteOut() const {
+    for (const StagedFile& file : files_) {
+        ::sync_file_range(file.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
 }
 
 std::optional<FileSetFailure> StagedSet::makeDurable(Durability durability) {
@@ -210,9 +219,8 @@ FileSetGroup::~FileSetGroup() = default;
 FileSetGroup::FileSetGroup(FileSetGroup&&) noexcept = default;
 FileSetGroup& FileSetGroup::operator=(FileSetGroup&&) noexcept = default;
 
-std::optional<FileSetFailure> FileSetGroup::stage(const std::string& folder,
-                                                  std::span<const OutputFile> files) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+std::optional<FileSetFailure> FileSetGroup::stage(int folder, std::span<const OutputFile> files) {
+    const int fd = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
     if (fd < 0) return systemFailure(Cause::Folder, {}, errno);
     std::vector<std::string> names;
     for (const OutputFile& file : files) names.push_back(file.name);
@@ -221,11 +229,17 @@ std::optional<FileSetFailure> FileSetGroup::stage(const std::string& folder,
     for (const OutputFile& file : files) {
         if (auto failure = staged->set->stage(file)) return failure;
     }
+    staged->set->startWriteOut();
     // Closed now, so a large group holds one descriptor per set; the group's flush makes the
     // contents durable all the same.
     if (auto failure = staged->set->close()) return failure;
     sets_.push_back(std::move(staged));
     return std::nullopt;
+}
+
+void FileSetGroup::absorb(FileSetGroup&& other) {
+    for (auto& staged : other.sets_) sets_.push_back(std::move(staged));
+    other.sets_.clear();
 }
 
 namespace {

@@ -54,10 +54,14 @@ public:
     FileSetGroup(FileSetGroup&&) noexcept;
     FileSetGroup& operator=(FileSetGroup&&) noexcept;
 
-    // Checks the names and writes the files under temporary names beside them. A failure
-    // leaves nothing of this set; the set is then not part of the group.
-    std::optional<FileSetFailure> stage(const std::string& folder,
-                                        std::span<const OutputFile> files);
+    // Checks the names and writes the files under temporary names in the open `folder`, of
+    // which the group keeps its own descriptor, and starts their write-out to the disk at
+    // once, so that the disk works while the caller goes on and the commit's flush finds
+    // little left to do. A failure leaves nothing of this set; the set is then not part of
+    // the group.
+    std::optional<FileSetFailure> stage(int folder, std::span<const OutputFile> files);
+    // Takes over the sets of `other` after its own, in their order.
+    void absorb(FileSetGroup&& other);
     std::size_t size() const { return sets_.size(); }
     // Flushes once, renames each set's files onto their names under its folder's lock, and
     // flushes the names. One result per staged set, in staging order; the group is empty after.

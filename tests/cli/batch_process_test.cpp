@@ -255,6 +255,38 @@ TEST_F(BatchProcess, SeveralDesignFilesEachGetTheFolderOfTheirName) {
     EXPECT_EQ(treeOf(folder.filePath("some/a")).size(), 4u);
 }
 
+// A link planted at OUTDIR/<name> would send a row's images wherever it points, and a file
+// there holds no images: either fails that row alone, naming it, in both kinds of batch.
+TEST_F(BatchProcess, ALinkOrFileAtARowsFolderFailsThatRowOnly) {
+    const ScratchFolder elsewhere;
+    const QString designA = writeDesign("a.json", base);
+    const QString designB = writeDesign("b.json", base);
+    folder.write("list.csv", "name,caption\na,x\nb,y\nc,z\n");
+    const std::pair<const char*, QStringList> batches[] = {
+        {"list", {"--batch", folder.filePath("list.csv")}},
+        {"designs", {designA, designB, folder.filePath("c.json")}},
+    };
+    writeDesign("c.json", base);
+    for (const auto& [kind, arguments] : batches) {
+        SCOPED_TRACE(kind);
+        const QString out = folder.filePath(QString("out-") + kind);
+        ASSERT_TRUE(QDir().mkpath(out));
+        ASSERT_TRUE(QFile::link(elsewhere.path(), out + "/b"));
+        folder.write(QString("out-") + kind + "/c", "not a folder");
+        const ProcessResult result = render(arguments + QStringList{"-o", out});
+        EXPECT_EQ(result.exitCode, 1);
+        const auto refusal = [&](const char* name, const char* why) {
+            return QString("\"%1/%2\": %3; row skipped").arg(out, name, why).toStdString();
+        };
+        EXPECT_THAT(result.err, HasSubstr(refusal("b", "a symbolic link, not a folder")));
+        EXPECT_THAT(result.err, HasSubstr(refusal("c", "not a folder")));
+        EXPECT_THAT(result.err, HasSubstr("3 个按钮，2 个失败"));
+        EXPECT_EQ(treeOf(out + "/a").size(), 4u);
+        EXPECT_EQ(readFile(out + "/c"), "not a folder");
+        EXPECT_TRUE(treeOf(elsewhere.path()).empty());
+    }
+}
+
 // The progress line is drawn for a person at a terminal; a pipe or a log gets the summary only.
 TEST_F(BatchProcess, TheProgressLineAppearsOnlyOnATerminal) {
     folder.write("list.csv", "name,caption\na,x\nb,y\n");

@@ -12,11 +12,13 @@
 #include <atomic>
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "export/folder_lock.h"
+#include "export/subfolder.h"
 #include "support/scratch_folder.h"
 
 namespace brontel {
@@ -200,24 +202,29 @@ TEST_F(FileSetWriter, ConcurrentWritersNeverLeaveAMixedSet) {
 namespace brontel {
 namespace {
 
-// Sets of a group: each folder gets its files at commit and nothing before; a set that
-// cannot take its names fails alone.
+// Sets of a group, its own and then those it absorbed: each folder gets its files at commit
+// and nothing before; a set that cannot take its names fails alone.
 TEST(FileSetGroup, SetsTakeTheirNamesOnlyWhenCommittedAndFailAlone) {
     const ScratchFolder root;
     const std::string text = "image";
     const std::vector<OutputFile> files{{"a.bmp", bytesOf(text)}, {"b.bmp", bytesOf(text)}};
+    const int rootFolder = ::open(local(root.path()).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(rootFolder, 0);
+    std::vector<std::unique_ptr<Subfolder>> opened;
     const auto folder = [&](const char* name) {
-        QDir(root.path()).mkdir(name);
-        return root.filePath(name);
+        opened.push_back(std::make_unique<Subfolder>(rootFolder, name));
+        return opened.back()->fd();
     };
     const auto visible = [](const QString& dir) {
         return QDir(dir).entryList(
             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     };
     FileSetGroup group;
-    ASSERT_FALSE(group.stage(local(folder("one")), files));
-    ASSERT_FALSE(group.stage(local(folder("two")), files));
-    ASSERT_FALSE(group.stage(local(folder("three")), files));
+    FileSetGroup later;
+    ASSERT_FALSE(group.stage(folder("one"), files));
+    ASSERT_FALSE(group.stage(folder("two"), files));
+    ASSERT_FALSE(later.stage(folder("three"), files));
+    group.absorb(std::move(later));
     EXPECT_EQ(QDir(root.filePath("one")).entryList(QDir::Files), QStringList());
     ASSERT_EQ(::mkfifo(local(root.filePath("two/b.bmp")).c_str(), 0644), 0);  // taken meanwhile
     const auto results = group.commit();
@@ -232,11 +239,12 @@ TEST(FileSetGroup, SetsTakeTheirNamesOnlyWhenCommittedAndFailAlone) {
     EXPECT_EQ(group.size(), 0u);
 
     FileSetGroup dropped;
-    ASSERT_FALSE(dropped.stage(local(folder("four")), files));
-    ASSERT_TRUE(dropped.stage(local(root.filePath("two")), files));  // the FIFO refuses it
+    ASSERT_FALSE(dropped.stage(folder("four"), files));
+    ASSERT_TRUE(dropped.stage(folder("two"), files));  // the FIFO refuses it
     EXPECT_EQ(dropped.size(), 1u);
     dropped = FileSetGroup();
     EXPECT_EQ(visible(root.filePath("four")), QStringList());
+    ::close(rootFolder);
 }
 
 }  // namespace
