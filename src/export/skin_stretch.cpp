@@ -1,6 +1,7 @@
 #include "export/skin_stretch.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "render/desktop_edge.h"
 #include "render/gradient_mode.h"
@@ -22,9 +23,10 @@ bool runsAlongOneAxis(int gradientMode) {
 }
 
 // How far the border reaches in from each side: the desktop edge, then the gradient frame.
-int borderReach(const FaceStyle& face) {
-    const int frame = face.border() == border::GradientFrame ? face.frameWidth() : 0;
-    return edgeWidth(face.border()) + frame;
+// In 64 bits, since a design may ask for any width the field takes.
+std::int64_t borderReach(const FaceStyle& face) {
+    const std::int64_t frame = face.border() == border::GradientFrame ? face.frameWidth() : 0;
+    return std::int64_t{edgeWidth(face.border())} + frame;
 }
 
 void addFaceReasons(const ButtonLook& look, QStringList& reasons) {
@@ -65,8 +67,8 @@ SkinStretch skinStretchOf(const ButtonLook& look, SkinKit kit) {
     addCaptionReasons(look, result.reasons);
     if (kit == SkinKit::Qss) addQtCaptionReasons(look, result.reasons);
     // The corner's curve lies within its radius; one more pixel holds its last partly
-    // covered pixels.
-    int slice = (std::max(look.cornerDiameter, 0) + 1) / 2 + 1;
+    // covered pixels. In 64 bits: the corner field takes any number.
+    std::int64_t slice = (std::max<std::int64_t>(look.cornerDiameter, 0) + 1) / 2 + 1;
     for (const FaceStyle& face : look.faces) slice = std::max(slice, borderReach(face));
     if (!look.cornersAtOwnSize) {
         result.reasons.append("the corners were applied at another size");
@@ -76,7 +78,8 @@ SkinStretch skinStretchOf(const ButtonLook& look, SkinKit kit) {
     }
     result.reasons.removeDuplicates();
     result.stretches = result.reasons.isEmpty();
-    result.slice = result.stretches ? slice : 0;
+    // A slice that stretches is under half the button's side, so it fits its int.
+    result.slice = result.stretches ? static_cast<int>(slice) : 0;
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "render/gradient_mode.h"
 
@@ -63,6 +64,27 @@ TEST(SkinStretch, EachReasonKeepsTheCaptionInTheImages) {
     oneAxis.faces[0].setGradientMode(gradient::TopToBottom);
     oneAxis.faces[1].setGradientMode(gradient::RightToLeft);
     EXPECT_TRUE(skinStretchOf(oneAxis, SkinKit::Qss).stretches);
+}
+
+// The corner and frame fields take any number; the largest leave nothing to stretch.
+TEST(SkinStretch, TheLargestCornersAndFrameLeaveNothingToStretch) {
+    const std::function<void(ButtonLook&)> changes[] = {
+        [](ButtonLook& l) { l.cornerDiameter = std::numeric_limits<int>::max(); },
+        [](ButtonLook& l) {
+            l.faces[1].setBorder(border::GradientFrame);
+            l.faces[1].setFrameWidth(std::numeric_limits<int>::max());
+        },
+    };
+    for (const auto& change : changes) {
+        ButtonLook look = plainLook();
+        change(look);
+        for (SkinKit kit : {SkinKit::Qss, SkinKit::Css}) {
+            const SkinStretch stretch = skinStretchOf(look, kit);
+            EXPECT_FALSE(stretch.stretches);
+            EXPECT_EQ(stretch.reasons,
+                      QStringList{"the corners and frame leave nothing to stretch"});
+        }
+    }
 }
 
 }  // namespace
