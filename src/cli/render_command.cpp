@@ -121,15 +121,17 @@ std::vector<int> scalesNamed(const QString& list) {
     return scales;
 }
 
-SheetLayout sheetLayoutNamed(const QString& name) {
-    if (name == QLatin1String("vertical")) return SheetLayout::Vertical;
-    if (name == QLatin1String("horizontal")) return SheetLayout::Horizontal;
+// A sheet on the command line is one of the two sheets; four files need no option.
+SheetLayout sheetOption(const QString& name) {
+    const auto layout = sheetLayoutNamed(name);
+    if (layout && *layout != SheetLayout::Files) return *layout;
     throw Problem{"--sheet must be vertical or horizontal, found \"" + name.toStdString() + "\""};
 }
 
-SkinKit skinKitNamed(const QString& name) {
-    if (name == QLatin1String("qss")) return SkinKit::Qss;
-    if (name == QLatin1String("css")) return SkinKit::Css;
+// A skin on the command line is one of the two skins; none needs no option.
+SkinKit kitOption(const QString& name) {
+    const auto kit = skinKitNamed(name);
+    if (kit && *kit != SkinKit::None) return *kit;
     throw Problem{"--kit must be qss or css, found \"" + name.toStdString() + "\""};
 }
 
@@ -168,9 +170,9 @@ void takeOptionValue(const QString& option, const QString& value, Invocation& in
     } else if (option == "--scale") {
         options.scales = scalesNamed(value);
     } else if (option == "--sheet") {
-        options.layout = sheetLayoutNamed(value);
+        options.layout = sheetOption(value);
     } else {
-        options.kit = skinKitNamed(value);
+        options.kit = kitOption(value);
     }
 }
 

@@ -3,8 +3,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <algorithm>
-#include <array>
-#include <utility>
 
 #include "design/json_type_name.h"
 
@@ -12,15 +10,6 @@ namespace brontel {
 namespace {
 
 constexpr const char* kField = "export";
-
-template <typename Choice>
-using Names = std::array<std::pair<Choice, const char*>, 3>;
-
-constexpr Names<SheetLayout> kLayoutNames{{{SheetLayout::Files, "files"},
-                                           {SheetLayout::Vertical, "vertical"},
-                                           {SheetLayout::Horizontal, "horizontal"}}};
-constexpr Names<SkinKit> kKitNames{
-    {{SkinKit::None, "none"}, {SkinKit::Qss, "qss"}, {SkinKit::Css, "css"}}};
 
 struct Problem {
     ExportOptionsProblem problem;
@@ -43,23 +32,16 @@ std::string notOneOf(const QString& text, const QString& allowed) {
     return QStringLiteral("\"%1\" is not one of %2").arg(text, allowed).toStdString();
 }
 
-template <typename Choice>
-Choice choiceNamed(const QString& key, const QJsonValue& value, const Names<Choice>& names) {
+SheetLayout layoutNamed(const QString& key, const QJsonValue& value) {
     const QString text = textOf(key, value);
-    QStringList allowed;
-    for (const auto& [choice, name] : names) {
-        if (text == QLatin1String(name)) return choice;
-        allowed.append(QLatin1String(name));
-    }
-    fail(key, notOneOf(text, allowed.join(", ")));
+    if (const auto layout = sheetLayoutNamed(text)) return *layout;
+    fail(key, notOneOf(text, QStringLiteral("files, vertical, horizontal")));
 }
 
-template <typename Choice>
-const char* nameOf(Choice choice, const Names<Choice>& names) {
-    for (const auto& [each, name] : names) {
-        if (each == choice) return name;
-    }
-    return names[0].second;
+SkinKit kitNamed(const QString& key, const QJsonValue& value) {
+    const QString text = textOf(key, value);
+    if (const auto kit = skinKitNamed(text)) return *kit;
+    fail(key, notOneOf(text, QStringLiteral("none, qss, css")));
 }
 
 ImageFormat formatNamed(const QString& key, const QJsonValue& value) {
@@ -98,9 +80,9 @@ void readMember(const QString& key, const QJsonValue& value, ExportOptions& opti
     } else if (key == QLatin1String("scales")) {
         options.scales = scalesOf(key, value);
     } else if (key == QLatin1String("layout")) {
-        options.layout = choiceNamed(key, value, kLayoutNames);
+        options.layout = layoutNamed(key, value);
     } else if (key == QLatin1String("kit")) {
-        options.kit = choiceNamed(key, value, kKitNames);
+        options.kit = kitNamed(key, value);
     } else {
         fail(key, "unknown field");
     }
@@ -136,8 +118,8 @@ std::string exportOptionsJson(const ExportOptions& options) {
     for (int scale : options.scales) scales += (scales.empty() ? "" : ", ") + std::to_string(scale);
     return std::string("{\"format\": \"") + extensionOf(options.format).toStdString() +
            "\", \"scales\": [" + scales + "], \"layout\": \"" +
-           nameOf(options.layout, kLayoutNames) + "\", \"kit\": \"" +
-           nameOf(options.kit, kKitNames) + "\"}";
+           nameOf(options.layout).toStdString() + "\", \"kit\": \"" +
+           nameOf(options.kit).toStdString() + "\"}";
 }
 
 }  // namespace brontel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+#include <optional>
 #include <vector>
 
 #include "export/image_format.h"
@@ -17,6 +19,13 @@ enum class SheetLayout { Files, Vertical, Horizontal };
 // A ready skin written beside the images: a Qt style sheet, or a web style sheet with a
 // demonstration page.
 enum class SkinKit { None, Qss, Css };
+
+// The names layouts and skins go by in designs and on the command line: "files", "vertical",
+// "horizontal"; "none", "qss", "css". Nothing for any other name.
+std::optional<SheetLayout> sheetLayoutNamed(const QString& name);
+std::optional<SkinKit> skinKitNamed(const QString& name);
+QString nameOf(SheetLayout layout);
+QString nameOf(SkinKit kit);
 
 // Everything one export is asked for. The defaults are the program's own export: four BMP
 // files at the design's size.

@@ -1,0 +1,52 @@
+#include "export/export_options.h"
+
+#include <array>
+#include <utility>
+
+namespace brontel {
+namespace {
+
+template <typename Choice>
+using Names = std::array<std::pair<Choice, const char*>, 3>;
+
+constexpr Names<SheetLayout> kLayoutNames{{{SheetLayout::Files, "files"},
+                                           {SheetLayout::Vertical, "vertical"},
+                                           {SheetLayout::Horizontal, "horizontal"}}};
+constexpr Names<SkinKit> kKitNames{
+    {{SkinKit::None, "none"}, {SkinKit::Qss, "qss"}, {SkinKit::Css, "css"}}};
+
+template <typename Choice>
+std::optional<Choice> choiceNamed(const QString& text, const Names<Choice>& names) {
+    for (const auto& [choice, name] : names) {
+        if (text == QLatin1String(name)) return choice;
+    }
+    return std::nullopt;
+}
+
+template <typename Choice>
+QString nameIn(Choice choice, const Names<Choice>& names) {
+    for (const auto& [each, name] : names) {
+        if (each == choice) return QLatin1String(name);
+    }
+    return QLatin1String(names[0].second);
+}
+
+}  // namespace
+
+std::optional<SheetLayout> sheetLayoutNamed(const QString& name) {
+    return choiceNamed(name, kLayoutNames);
+}
+
+std::optional<SkinKit> skinKitNamed(const QString& name) {
+    return choiceNamed(name, kKitNames);
+}
+
+QString nameOf(SheetLayout layout) {
+    return nameIn(layout, kLayoutNames);
+}
+
+QString nameOf(SkinKit kit) {
+    return nameIn(kit, kKitNames);
+}
+
+}  // namespace brontel
