@@ -1,5 +1,7 @@
 #include "design/state_images.h"
 
+#include <utility>
+
 #include "design/scaled_design.h"
 #include "export/bmp_encoder.h"
 #include "export/cell_composite.h"
@@ -22,9 +24,9 @@ QImage renderCell(const Design& design, ButtonState state, const DesktopTheme& t
     const StateDesign& look = design.states[indexOf(state)];
     Face canvas{canvasStyle(look.canvasColour), {}};
     const QImage faceImage = renderStateFace(design, state, theme);
-    const QImage canvasImage = renderFace(canvas, QSize(design.width, design.height), theme);
+    QImage canvasImage = renderFace(canvas, QSize(design.width, design.height), theme);
     const RegionSize region = cornerRegionOf(design);
-    return composeCell(faceImage, canvasImage,
+    return composeCell(faceImage, std::move(canvasImage),
                        RoundedRegion(region.width, region.height, design.cornerDiameter));
 }
 

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace brontel {
 namespace {
 
-// The composite starts as a private copy of the canvas in the renderer's pixel format;
-// bits() detaches a copy that only shares the canvas's pixels, and is null without memory.
-QImage canvasCopy(const QImage& canvas) {
-    QImage copy = canvas.convertToFormat(QImage::Format_RGB32);
+// The composite starts as the canvas in the renderer's pixel format. A canvas the caller
+// gave up is written in place; one still shared is copied by bits(), which is null without
+// memory.
+QImage canvasCopy(QImage canvas) {
+    QImage copy = canvas.format() == QImage::Format_RGB32
+                      ? std::move(canvas)
+                      : canvas.convertToFormat(QImage::Format_RGB32);
     return copy.isNull() || copy.bits() == nullptr ? QImage() : copy;
 }
 
@@ -33,12 +37,12 @@ void applyAlphas(std::uint32_t* row, const std::uint8_t* alphas, int covered, in
 
 }  // namespace
 
-QImage composeCell(const QImage& face, const QImage& canvas,
+QImage composeCell(const QImage& face, QImage canvas,
                    const std::optional<RoundedRegion>& faceRegion) {
     if (face.isNull() || face.size() != canvas.size()) return {};
     if (!faceRegion) return face.convertToFormat(QImage::Format_RGB32);
     const QImage facePixels = face.convertToFormat(QImage::Format_RGB32);
-    QImage cell = canvasCopy(canvas);
+    QImage cell = canvasCopy(std::move(canvas));
     if (facePixels.isNull() || cell.isNull()) return {};
     const int rows = std::min(cell.height(), faceRegion->height());
     for (int y = 0; y < rows; ++y) copyFaceSpan(facePixels, cell, y, faceRegion->rowSpan(y));

@@ -12,8 +12,9 @@ namespace brontel {
 // canvas's pixel everywhere else. Face and canvas lie exactly over each other, so they must
 // have the same size, which is the cell's. The region counts only where it overlaps the
 // face; no region means the face is whole. A null image when the sizes differ, the cell has
-// no pixels, or its memory cannot be had.
-QImage composeCell(const QImage& face, const QImage& canvas,
+// no pixels, or its memory cannot be had. A canvas passed as an rvalue becomes the cell,
+// so the cell costs no copy.
+QImage composeCell(const QImage& face, QImage canvas,
                    const std::optional<RoundedRegion>& faceRegion);
 
 // The image of one cell for formats with an alpha channel: the face alone, in
