@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QStringList>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
@@ -19,6 +20,13 @@ std::unique_ptr<QGuiApplication> startQuietly(int& argc, char** argv) {
     return application;
 }
 
+// A sanitized build tears down at exit, so that its leak check sees everything.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kTearDownAtExit = true;
+#else
+constexpr bool kTearDownAtExit = false;
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -26,6 +34,15 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     int qtArgc = 1;
     std::unique_ptr<QGuiApplication> application;
-    return brontel::runRenderCommand(arguments, std::cout, std::cerr,
-                                     [&] { application = startQuietly(qtArgc, argv); });
+    const int status = brontel::runRenderCommand(
+        arguments, std::cout, std::cerr, [&] { application = startQuietly(qtArgc, argv); });
+    // Every file is written, flushed and closed when the command returns. Tearing Qt down
+    // then would only free what the system frees at once, and would read the whole font
+    // configuration just to discard it when no caption was drawn.
+    if (!kTearDownAtExit) {
+        std::cout.flush();
+        std::cerr.flush();
+        std::_Exit(status);
+    }
+    return status;
 }
