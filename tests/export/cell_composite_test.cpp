@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <functional>
+#include <utility>
 
 namespace brontel {
 namespace {
@@ -66,6 +67,15 @@ TEST_F(CellComposite, LeavesFaceAndCanvasUntouched) {
     EXPECT_EQ(canvas, canvasBefore);
     EXPECT_EQ(face, filled(270, 220, kFaceColour));
     EXPECT_NE(cell, canvas);
+}
+
+// A canvas the caller gives up is written in place: an exported cell costs no copy of it.
+TEST_F(CellComposite, AGivenUpCanvasBecomesTheCell) {
+    const uchar* canvasPixels = canvas.constBits();
+    const QImage cell = composeCell(face, std::move(canvas), RoundedRegion(270, 220, 40));
+    EXPECT_EQ(cell.constBits(), canvasPixels);
+    EXPECT_EQ(cell.pixel(0, 0), kCanvasGreen);
+    EXPECT_EQ(cell.pixel(135, 110), kFaceColour);
 }
 
 TEST_F(CellComposite, MismatchedOrEmptyLayersGiveNoCell) {
