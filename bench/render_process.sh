@@ -2,12 +2,14 @@
 # Times the whole brontel-render process on the initial design (four images written) beside
 # ImageMagick writing one BMP of the same size, median of RUNS runs each, in the same run;
 # then the PNG, larger and skinned outputs against the plain BMP run.
-# Usage: bench/render_process.sh [path/to/brontel-render]   (RUNS=20, IMAGEMAGICK=convert)
+# Usage: bench/render_process.sh [path/to/brontel-render]   (RUNS=20, IMAGEMAGICK=/usr/bin/convert)
 set -euo pipefail
 
 render=${1:-build/release/src/cli/brontel-render}
 runs=${RUNS:-20}
+# ImageMagick itself, not a wrapper some machines put before it on the PATH.
 imagemagick=${IMAGEMAGICK:-convert}
+[[ -z ${IMAGEMAGICK:-} && -x /usr/bin/convert ]] && imagemagick=/usr/bin/convert
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
