@@ -234,6 +234,14 @@ std::optional<Invocation> parseArguments(const QStringList& arguments, std::stri
     }
 }
 
+// This fresh process would start the pooled threads, and each would load the caption's face
+// for itself, in more time than four BMP cells at their own size take to paint and copy
+// here; PNG encoding and larger scales are worth the threads.
+ExportThreads threadsFor(const ExportOptions& options) {
+    const bool light = options.format == ImageFormat::Bmp && options.scales == std::vector<int>{1};
+    return light ? ExportThreads::Caller : ExportThreads::PerImage;
+}
+
 int render(const Invocation& invocation, std::ostream& err,
            const std::function<void()>& startDrawing) {
     const DesignReading reading = readDesign(invocation.designPath);
@@ -257,9 +265,10 @@ int render(const Invocation& invocation, std::ostream& err,
         return kExitBadInput;
     }
     startDrawing();
-    const ExportFiles made =
-        buildExportFiles(options, buttonLookOf(design),
-                         [&](const CellRequest& request) { return drawCell(design, request); });
+    const ExportFiles made = buildExportFiles(
+        options, buttonLookOf(design),
+        [&](const CellRequest& request) { return drawCell(design, request); },
+        threadsFor(options));
     for (const QString& note : made.notes) {
         err << "brontel-render: note: " << note.toStdString() << "\n";
     }
