@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     int qtArgc = 1;
     std::unique_ptr<QGuiApplication> application;
-    const int status = brontel::runRenderCommand(
-        arguments, std::cout, std::cerr, [&] { application = startQuietly(qtArgc, argv); });
+    const int status = brontel::runRenderCommand(arguments, std::cout, std::cerr,
+                                                 [&] { application = startQuietly(qtArgc, argv); });
     // Every file is written, flushed and closed when the command returns. Tearing Qt down
     // then would only free what the system frees at once, and would read the whole font
     // configuration just to discard it when no caption was drawn.

@@ -267,8 +267,7 @@ int render(const Invocation& invocation, std::ostream& err,
     startDrawing();
     const ExportFiles made = buildExportFiles(
         options, buttonLookOf(design),
-        [&](const CellRequest& request) { return drawCell(design, request); },
-        threadsFor(options));
+        [&](const CellRequest& request) { return drawCell(design, request); }, threadsFor(options));
     for (const QString& note : made.notes) {
         err << "brontel-render: note: " << note.toStdString() << "\n";
     }
