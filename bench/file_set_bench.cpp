@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "export/file_set_writer.h"
+#include "files/file_set_writer.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include "ui/dialogs/chooser_dialogs.h"
 #include "ui/handlers/dialog_wiring.h"
 #include "ui/handlers/settings_handlers.h"
+#include "ui/texts/main_window_texts.h"
 #include "ui/widgets/colour_picker.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/window/main_window.h"
-#include "ui/window/main_window_texts.h"
 #include "ui/window/window_design.h"
 
 namespace brontel {

@@ -19,7 +19,7 @@
 #include "cli/batch_list.h"
 #include "cli/render_command.h"
 #include "design/design_reader.h"
-#include "input/untrusted_file.h"
+#include "files/untrusted_file.h"
 
 namespace brontel {
 namespace {

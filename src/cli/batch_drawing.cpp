@@ -15,8 +15,8 @@
 #include "cli/render_command.h"
 #include "design/design_reader.h"
 #include "design/state_images.h"
-#include "export/file_set_writer.h"
-#include "export/subfolder.h"
+#include "files/file_set_writer.h"
+#include "files/subfolder.h"
 
 namespace brontel {
 namespace {

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <cstdint>
 
-#include "export/file_set_writer.h"
+#include "files/file_set_writer.h"
 
 namespace brontel {
 

@@ -16,7 +16,7 @@
 #include "design/export_options_json.h"
 #include "design/json_type_name.h"
 #include "design/strict_json.h"
-#include "input/untrusted_file.h"
+#include "files/untrusted_file.h"
 #include "render/shared_pictures.h"
 
 namespace brontel {

@@ -3,10 +3,8 @@
 #include <utility>
 
 #include "design/scaled_design.h"
-#include "export/bmp_encoder.h"
 #include "export/cell_composite.h"
 #include "export/corner_coverage.h"
-#include "export/png_encoder.h"
 #include "export/rounded_region.h"
 #include "render/face_painter.h"
 
@@ -35,18 +33,6 @@ QImage renderTransparentCell(const Design& design, ButtonState state, const Desk
     return composeTransparentCell(
         renderStateFace(design, state, theme),
         CornerCoverage(region.width, region.height, design.cornerDiameter));
-}
-
-PerState<Bytes> renderStateImages(const Design& design, const DesktopTheme& theme,
-                                  ImageFormat format) {
-    PerState<Bytes> images;
-    for (ButtonState state : kButtonStates) {
-        images[indexOf(state)] =
-            format == ImageFormat::Png
-                ? encodePng(renderTransparentCell(design, state, theme), theme.pixelRatio)
-                : encodeBmp(renderCell(design, state, theme));
-    }
-    return images;
 }
 
 ButtonLook buttonLookOf(const Design& design) {

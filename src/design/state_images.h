@@ -18,11 +18,6 @@ QImage renderCell(const Design& design, ButtonState state, const DesktopTheme& t
 // rectangle of the design's corners and partly transparent along their edges.
 QImage renderTransparentCell(const Design& design, ButtonState state, const DesktopTheme& theme);
 
-// The four cells as files of the format, in state order: BMP files of renderCell, or PNG
-// files of renderTransparentCell. An entry is empty when its memory could not be had.
-PerState<Bytes> renderStateImages(const Design& design, const DesktopTheme& theme,
-                                  ImageFormat format = ImageFormat::Bmp);
-
 // The design's size, corners and faces, as a skin reads them.
 ButtonLook buttonLookOf(const Design& design);
 

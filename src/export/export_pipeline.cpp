@@ -9,11 +9,11 @@
 #include "export/css_skin.h"
 #include "export/empty_button.h"
 #include "export/export_file_names.h"
-#include "export/file_set_writer.h"
 #include "export/png_encoder.h"
 #include "export/qt_skin.h"
 #include "export/skin_stretch.h"
 #include "export/state_sheet.h"
+#include "files/file_set_writer.h"
 
 namespace brontel {
 namespace {

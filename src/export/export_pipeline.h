@@ -8,7 +8,7 @@
 
 #include "export/button_look.h"
 #include "export/export_options.h"
-#include "export/file_set_writer.h"
+#include "files/file_set_writer.h"
 #include "model/button_state.h"
 #include "model/bytes.h"
 

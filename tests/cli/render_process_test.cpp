@@ -16,6 +16,7 @@
 #include "design/state_images.h"
 #include "export/export_file_names.h"
 #include "support/scratch_folder.h"
+#include "support/state_image_bytes.h"
 
 namespace brontel {
 namespace {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "render/picture/image_compare.h"
+#include "render/picture/sample_pictures.h"
+
 namespace brontel {
 namespace {
 
@@ -60,6 +65,45 @@ TEST(AreaAverage, AnEnlargedPictureAveragesToTheSamePixels) {
         const QRect whole(QPoint(0, 0), size);
         EXPECT_EQ(areaAverage(picture, size, whole), areaAverage(enlarged, size, whole))
             << size.width() << "x" << size.height();
+    }
+}
+
+// Rows fed one at a time give areaAverage's pixels, shrinking and enlarging alike.
+TEST(AreaAverager, StreamedRowsGiveTheSamePixels) {
+    const QImage source = samples::rgbPattern(301, 217);
+    for (const QSize size : {QSize(270, 195), QSize(13, 9), QSize(1, 1), QSize(450, 300),
+                             QSize(301, 100), QSize(600, 434)}) {
+        AreaAverager averager(source.size(), size);
+        for (int y = 0; y < source.height(); ++y)
+            averager.addRow(y, reinterpret_cast<const QRgb*>(source.constScanLine(y)));
+        const QImage want = areaAverage(source, size, QRect(QPoint(0, 0), size));
+        EXPECT_TRUE(samePixels(averager.take(), want)) << size.width() << "x" << size.height();
+    }
+}
+
+// Pixels spaced as an interlaced picture's seven passes give them, in pass order, give
+// areaAverage's pixels too.
+TEST(AreaAverager, SpacedRowsInPassOrderGiveTheSamePixels) {
+    const QImage source = samples::rgbPattern(301, 217);
+    struct Pass {
+        int firstX, stepX, firstY, stepY;
+    };
+    const Pass passes[] = {{0, 8, 0, 8}, {4, 8, 0, 8}, {0, 4, 4, 8}, {2, 4, 0, 4},
+                           {0, 2, 2, 4}, {1, 2, 0, 2}, {0, 1, 1, 2}};
+    for (const QSize size : {QSize(270, 195), QSize(13, 9), QSize(1, 1), QSize(600, 434)}) {
+        AreaAverager averager(source.size(), size);
+        for (const Pass& pass : passes) {
+            for (int y = pass.firstY; y < source.height(); y += pass.stepY) {
+                const auto* row = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+                std::vector<QRgb> spaced;
+                for (int x = pass.firstX; x < source.width(); x += pass.stepX)
+                    spaced.push_back(row[x]);
+                averager.addSpacedRow(y, pass.firstX, pass.stepX, spaced.data(),
+                                      static_cast<int>(spaced.size()));
+            }
+        }
+        const QImage want = areaAverage(source, size, QRect(QPoint(0, 0), size));
+        EXPECT_TRUE(samePixels(averager.take(), want)) << size.width() << "x" << size.height();
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "ui/window/main_window_texts.h"
+#include "ui/texts/main_window_texts.h"
 
 namespace brontel {
 

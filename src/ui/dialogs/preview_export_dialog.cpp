@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "export/rounded_region.h"
-#include "ui/dialogs/state_image_files.h"
 #include "ui/platform/export_desktop.h"
 #include "ui/platform/screen_centre.h"
+#include "ui/platform/state_image_files.h"
 #include "ui/widgets/group_box.h"
 #include "ui/widgets/state_image_button.h"
 

@@ -10,10 +10,10 @@
 #include "ui/dialogs/font_chooser.h"
 #include "ui/dialogs/picture_file_chooser.h"
 #include "ui/handlers/picture_file.h"
+#include "ui/texts/main_window_texts.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/face_widget.h"
-#include "ui/window/main_window_texts.h"
 #include "ui/window/settings_page.h"
 
 namespace brontel {

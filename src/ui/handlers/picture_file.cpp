@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "input/untrusted_file.h"
+#include "files/untrusted_file.h"
 #include "render/picture/picture_limits.h"
 
 namespace brontel {

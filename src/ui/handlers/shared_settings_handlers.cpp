@@ -10,6 +10,7 @@
 #include "ui/dialogs/chooser_dialogs.h"
 #include "ui/dialogs/picture_file_chooser.h"
 #include "ui/handlers/picture_file.h"
+#include "ui/texts/main_window_texts.h"
 #include "ui/widgets/colour_picker.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/edit_box.h"
@@ -17,7 +18,6 @@
 #include "ui/widgets/selection_frame.h"
 #include "ui/window/face_board.h"
 #include "ui/window/main_window.h"
-#include "ui/window/main_window_texts.h"
 #include "ui/window/settings_page.h"
 #include "ui/window/shared_group.h"
 

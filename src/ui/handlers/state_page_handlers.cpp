@@ -6,11 +6,11 @@
 
 #include "model/face_style.h"
 #include "model/text_conversion.h"
+#include "ui/texts/main_window_texts.h"
 #include "ui/widgets/colour_picker.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/face_widget.h"
-#include "ui/window/main_window_texts.h"
 #include "ui/window/settings_page.h"
 
 namespace brontel {

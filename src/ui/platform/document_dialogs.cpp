@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "ui/handlers/document_texts.h"
+#include "ui/texts/document_texts.h"
 
 namespace brontel {
 

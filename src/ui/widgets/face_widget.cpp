@@ -10,7 +10,7 @@
 #include "export/rounded_region.h"
 #include "render/desktop_theme.h"
 #include "render/face_painter.h"
-#include "ui/widgets/picture_decoding.h"
+#include "render/picture_decoding.h"
 
 namespace brontel {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "design/colour_text.h"
 #include "model/face_style.h"
-#include "ui/window/main_window_texts.h"
+#include "ui/texts/main_window_texts.h"
 #include "ui/window/settings_page_layout.h"
 
 namespace brontel {

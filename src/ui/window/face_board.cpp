@@ -3,13 +3,13 @@
 #include <array>
 
 #include "model/initial_styles.h"
+#include "ui/texts/main_window_texts.h"
 #include "ui/widgets/face_widget.h"
 #include "ui/widgets/group_box.h"
 #include "ui/widgets/release_under_pointer.h"
 #include "ui/widgets/selection_frame.h"
 #include "ui/widgets/stacking.h"
 #include "ui/window/main_window_layout.h"
-#include "ui/window/main_window_texts.h"
 
 namespace brontel {
 namespace {

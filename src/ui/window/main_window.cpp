@@ -5,13 +5,13 @@
 #include <QPixmap>
 
 #include "ui/platform/screen_centre.h"
+#include "ui/texts/main_window_texts.h"
 #include "ui/widgets/face_widget.h"
 #include "ui/widgets/group_box.h"
 #include "ui/widgets/stacking.h"
 #include "ui/widgets/vertical_tab_control.h"
 #include "ui/window/face_board.h"
 #include "ui/window/main_window_layout.h"
-#include "ui/window/main_window_texts.h"
 #include "ui/window/settings_page.h"
 #include "ui/window/shared_group.h"
 

@@ -7,6 +7,7 @@
 #include "model/initial_styles.h"
 #include "ui/dialogs/font_chooser.h"
 #include "ui/dialogs/picture_file_chooser.h"
+#include "ui/texts/main_window_texts.h"
 #include "ui/widgets/colour_picker.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/edit_box.h"
@@ -14,7 +15,6 @@
 #include "ui/widgets/group_box.h"
 #include "ui/widgets/stacking.h"
 #include "ui/window/main_window_layout.h"
-#include "ui/window/main_window_texts.h"
 #include "ui/window/settings_page_layout.h"
 
 namespace brontel {

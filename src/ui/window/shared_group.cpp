@@ -5,13 +5,13 @@
 
 #include "model/initial_styles.h"
 #include "ui/dialogs/picture_file_chooser.h"
+#include "ui/texts/main_window_texts.h"
 #include "ui/widgets/colour_picker.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/face_widget.h"
 #include "ui/widgets/group_box.h"
 #include "ui/widgets/stacking.h"
 #include "ui/window/main_window_layout.h"
-#include "ui/window/main_window_texts.h"
 
 namespace brontel {
 namespace {

@@ -11,5 +11,5 @@ if(NOT TARGET brontel-picture-samples)
     ${CMAKE_CURRENT_LIST_DIR}/sample_png.cpp
   )
   target_include_directories(brontel-picture-samples PUBLIC ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(brontel-picture-samples PUBLIC brontel-core PRIVATE JPEG::JPEG PNG::PNG)
+  target_link_libraries(brontel-picture-samples PUBLIC brontel-renderer PRIVATE JPEG::JPEG PNG::PNG)
 endif()

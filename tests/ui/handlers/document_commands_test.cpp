@@ -19,7 +19,7 @@
 #include "ui/handlers/preview_command.h"
 #include "ui/handlers/shared_settings_handlers.h"
 #include "ui/platform/document_dialogs.h"
-#include "ui/window/main_window_texts.h"
+#include "ui/texts/main_window_texts.h"
 #include "ui/window/window_design.h"
 
 namespace brontel {

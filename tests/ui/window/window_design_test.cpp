@@ -17,6 +17,7 @@
 #include "export/export_file_names.h"
 #include "settings_handlers_fixture.h"
 #include "support/scratch_folder.h"
+#include "support/state_image_bytes.h"
 #include "ui/handlers/dialog_wiring.h"
 #include "ui/handlers/preview_command.h"
 #include "ui/handlers/shared_settings_handlers.h"

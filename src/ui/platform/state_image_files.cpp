@@ -1,11 +1,11 @@
-#include "ui/dialogs/state_image_files.h"
+#include "ui/platform/state_image_files.h"
 
 #include <QFile>
 #include <QStringList>
 #include <cerrno>
 
 #include "export/export_file_names.h"
-#include "export/file_set_writer.h"
+#include "files/file_set_writer.h"
 
 namespace brontel {
 

@@ -1,4 +1,4 @@
-#include "export/subfolder.h"
+#include "files/subfolder.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "export/file_set_writer.h"
+#include "files/file_set_writer.h"
 #include "model/button_state.h"
 #include "model/bytes.h"
 

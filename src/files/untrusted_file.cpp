@@ -1,4 +1,4 @@
-#include "input/untrusted_file.h"
+#include "files/untrusted_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "ui/widgets/picture_decoding.h"
+#include "render/picture_decoding.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "export/folder_lock.h"
+#include "files/folder_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,4 +1,4 @@
-#include "export/file_set_writer.h"
+#include "files/file_set_writer.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <set>
 #include <vector>
 
-#include "export/folder_lock.h"
+#include "files/folder_lock.h"
 
 namespace brontel {
 namespace {

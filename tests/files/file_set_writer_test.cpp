@@ -1,4 +1,4 @@
-#include "export/file_set_writer.h"
+#include "files/file_set_writer.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -17,8 +17,8 @@
 #include <thread>
 #include <vector>
 
-#include "export/folder_lock.h"
-#include "export/subfolder.h"
+#include "files/folder_lock.h"
+#include "files/subfolder.h"
 #include "support/scratch_folder.h"
 
 namespace brontel {
