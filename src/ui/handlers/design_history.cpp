@@ -1,25 +1,15 @@
 #include "ui/handlers/design_history.h"
 
-#include <functional>
 #include <string>
 
 #include "design/design_writer.h"
 
 namespace brontel {
-namespace {
-
-// Designs are compared by their written text: two designs that save alike are alike.
-std::size_t fingerprintOf(const std::string& text) {
-    return std::hash<std::string>{}(text);
-}
-
-}  // namespace
 
 DesignHistory::DesignHistory(Design initial) {
     text_ = writeDesign(initial);
     textSerial_ = nextSerial_;
     Step step = stepOf(std::move(initial));
-    step.fingerprint = fingerprintOf(text_);
     step.serial = nextSerial_++;
     steps_.push_back(std::move(step));
 }
@@ -61,13 +51,9 @@ Design DesignHistory::designOf(const Step& step) const {
 }
 
 void DesignHistory::record(Design design, const void* source, Clock::time_point when) {
+    // Two designs that save alike are alike.
     std::string text = writeDesign(design);
-    const std::size_t fingerprint = fingerprintOf(text);
-    if (fingerprint == steps_[current_].fingerprint) {
-        text_ = std::move(text);
-        textSerial_ = steps_[current_].serial;
-        return;
-    }
+    if (text == currentText()) return;
     steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(current_) + 1, steps_.end());
     const Step& latest = steps_[current_];
     const bool merges = lastWasRecorded_ && current_ > 0 && source != nullptr &&
@@ -75,7 +61,6 @@ void DesignHistory::record(Design design, const void* source, Clock::time_point 
                         savedSerial_ != latest.serial;
     if (merges) steps_.pop_back();
     Step step = stepOf(std::move(design));
-    step.fingerprint = fingerprint;
     step.source = source;
     step.when = when;
     step.serial = nextSerial_++;

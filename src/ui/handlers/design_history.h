@@ -50,7 +50,6 @@ private:
     struct Step {
         Design design;  // every face without its picture
         PerState<Picture> pictures;
-        std::size_t fingerprint = 0;
         const void* source = nullptr;
         Clock::time_point when;
         std::size_t serial = 0;  // unique per recorded step, so a saved step is found again
@@ -67,7 +66,8 @@ private:
     // Whether the latest step came from record() rather than an undo or redo: only then may
     // the next change merge into it.
     bool lastWasRecorded_ = false;
-    // The text of the step with this serial, kept from its fingerprint for saving it.
+    // The text of the step with this serial: the current step's, written once for comparing
+    // and saving it.
     mutable std::size_t textSerial_ = 0;
     mutable std::string text_;
 };
