@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QRadioButton>
@@ -31,6 +33,20 @@ std::vector<QWidget*> settingGroups(const MainWindow& window) {
     std::vector<QWidget*> groups{window.sharedGroup().group};
     for (ButtonState state : kButtonStates) groups.push_back(window.settingsPage(state).group);
     return groups;
+}
+
+std::optional<QByteArray> fileDigest(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file)) return std::nullopt;
+    return hash.result();
+}
+
+QByteArray digestOf(const std::string& text) {
+    return QCryptographicHash::hash(
+        QByteArrayView(text.data(), static_cast<qsizetype>(text.size())),
+        QCryptographicHash::Sha256);
 }
 
 QString joined(const std::vector<std::string>& lines) {
@@ -102,23 +118,18 @@ void DocumentCommands::openCommand() {
 }
 
 bool DocumentCommands::openFile(const QString& path) {
-    if (!applyFile(path)) return false;
-    path_ = QFileInfo(path).absoluteFilePath();
-    history_.markSaved();
-    updateTitle();
-    return true;
+    return mayReplace() && openDocument(path, QFileInfo(path).absoluteFilePath());
 }
 
 bool DocumentCommands::openExample(const QString& path) {
-    if (!applyFile(path)) return false;
-    path_.clear();
-    updateTitle();
-    return true;
+    return mayReplace() && openDocument(path, {});
 }
 
-// Reads and applies the design as one step; a design that cannot be read or shown leaves
-// the window as it was.
-bool DocumentCommands::applyFile(const QString& path) {
+// Reads and applies the design as one step that starts a document kept in `keptIn` (none
+// for untitled); a design that cannot be read or shown leaves the window as it was.
+bool DocumentCommands::openDocument(const QString& path, const QString& keptIn) {
+    // Taken before the design is read, so that a change made in between asks before saving.
+    const QByteArray digest = fileDigest(path).value_or(QByteArray());
     const DesignReading reading = readDesign(path);
     std::string problem = reading.error;
     if (reading.design && problem.empty()) {
@@ -130,30 +141,44 @@ bool DocumentCommands::applyFile(const QString& path) {
     }
     recordChange(nullptr);  // whatever the window holds is a step to come back to
     applyDesignToWindow(*reading.design, window_, shared_);
-    recordChange(nullptr);
+    history_.recordOpened(designOfWindow(window_, shared_),
+                          {keptIn, keptIn.isEmpty() ? QByteArray() : digest});
+    updateTitle();
     if (!reading.warnings.empty()) dialogs_.showProblem(&window_, joined(reading.warnings));
     return true;
 }
 
 bool DocumentCommands::saveCommand() {
-    if (path_.isEmpty()) return saveAsCommand();
-    return writeTo(path_);
+    const DocumentFile& file = history_.file();
+    if (file.path.isEmpty()) return saveAsCommand();
+    const auto onDisk = fileDigest(file.path);
+    if (!onDisk || *onDisk == file.digest) return writeTo(file.path);
+    switch (dialogs_.askToOverwriteChangedFile(&window_, file.path)) {
+        case DocumentDialogs::OverwriteAnswer::Overwrite:
+            return writeTo(file.path);
+        case DocumentDialogs::OverwriteAnswer::SaveAs:
+            return saveAsCommand();
+        case DocumentDialogs::OverwriteAnswer::Cancel:
+            return false;
+    }
+    return false;
 }
 
 bool DocumentCommands::saveAsCommand() {
-    const QString suggested = path_.isEmpty() ? QStringLiteral("按钮.brontel") : path_;
+    const QString& current = history_.file().path;
+    const QString suggested = current.isEmpty() ? QStringLiteral("按钮.brontel") : current;
     const auto path = dialogs_.chooseDesignToSave(&window_, suggested);
     return path && writeTo(*path);
 }
 
 bool DocumentCommands::writeTo(const QString& path) {
     recordChange(nullptr);
-    if (const auto problem = saveDesignFile(path, history_.currentText())) {
+    const std::string& text = history_.currentText();
+    if (const auto problem = saveDesignFile(path, text)) {
         dialogs_.showProblem(&window_, QString::fromStdString(*problem));
         return false;
     }
-    path_ = QFileInfo(path).absoluteFilePath();
-    history_.markSaved();
+    history_.markSaved({QFileInfo(path).absoluteFilePath(), digestOf(text)});
     updateTitle();
     return true;
 }
@@ -171,8 +196,8 @@ void DocumentCommands::redoCommand() {
 // An untitled window keeps the caption it always had.
 void DocumentCommands::updateTitle() {
     QString title = main_window_texts::kCaption;
-    if (!path_.isEmpty()) {
-        title += texts::kTitleSeparator + QFileInfo(path_).fileName();
+    if (!path().isEmpty()) {
+        title += texts::kTitleSeparator + QFileInfo(path()).fileName();
         if (history_.changed()) title += '*';
     }
     if (window_.windowTitle() != title) window_.setWindowTitle(title);
@@ -211,8 +236,9 @@ QMenu* DocumentCommands::makeMenu(QWidget* parent) {
     return menu;
 }
 
-bool DocumentCommands::mayClose() {
-    if (path_.isEmpty() || !history_.changed()) return true;
+// Asked before the design shown gives way to another or the window closes.
+bool DocumentCommands::mayReplace() {
+    if (path().isEmpty() || !history_.changed()) return true;
     switch (dialogs_.askToSaveChanges(&window_)) {
         case DocumentDialogs::SaveAnswer::Save:
             return saveCommand();
@@ -232,7 +258,7 @@ bool DocumentCommands::eventFilter(QObject* watched, QEvent* event) {
         menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }
-    if (event->type() == QEvent::Close && !mayClose()) {
+    if (event->type() == QEvent::Close && !mayReplace()) {
         event->ignore();
         return true;
     }

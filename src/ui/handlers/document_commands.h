@@ -16,9 +16,10 @@ class MainWindow;
 
 // The window's design as a document: open, save, save as, undo and redo, from the shortcuts
 // and the right-click menu on the window and its board; the file's name in the title; the
-// question about unsaved changes when a named document closes. Every change a handler makes
-// is recorded as one step once the handler is done, so construct this after the handlers
-// are wired. The window, settings and dialogs must outlive it.
+// question about unsaved changes when a named document closes or another design replaces it,
+// and about a file changed by another program since this window opened or saved it. Every change a
+// handler makes is recorded as one step once the handler is done, so construct this after the
+// handlers are wired. The window, settings and dialogs must outlive it.
 class DocumentCommands : public QObject {
     Q_OBJECT
 
@@ -35,10 +36,13 @@ public:
 
     // Opens the design file, or says in a message box why not and leaves the window as it
     // was. An opened example stays untitled, so saving it asks for a file of the user's.
+    // Over a named document with unsaved changes, asks first whether to save them. The open
+    // is a step: undoing it brings back the earlier document, its file and saved state.
     bool openFile(const QString& path);
     bool openExample(const QString& path);
 
-    const QString& path() const { return path_; }
+    // The file of the document shown; empty while untitled.
+    const QString& path() const { return history_.file().path; }
     bool changed() const { return history_.changed(); }
     const DesignHistory& history() const { return history_; }
 
@@ -52,17 +56,16 @@ private:
     void watchControls();
     void addShortcuts();
     void recordChange(const void* source);
-    bool applyFile(const QString& path);
+    bool openDocument(const QString& path, const QString& keptIn);
     bool writeTo(const QString& path);
     void updateTitle();
-    bool mayClose();
+    bool mayReplace();
 
     MainWindow& window_;
     SharedSettings& shared_;
     DocumentDialogs& dialogs_;
     QString examplesFolder_;
     DesignHistory history_;
-    QString path_;
 };
 
 }  // namespace brontel

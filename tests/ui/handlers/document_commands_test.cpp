@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QRadioButton>
@@ -27,6 +28,7 @@ namespace {
 
 using test::WiredWindow;
 using SaveAnswer = DocumentDialogs::SaveAnswer;
+using OverwriteAnswer = DocumentDialogs::OverwriteAnswer;
 
 // Answers the design dialogs for the user and keeps the problems shown.
 class ScriptedDocumentDialogs : public DocumentDialogs {
@@ -39,12 +41,18 @@ public:
         ++questions;
         return closeAnswer;
     }
+    OverwriteAnswer askToOverwriteChangedFile(QWidget*, const QString& path) override {
+        overwriteQuestions << path;
+        return overwriteAnswer;
+    }
     void showProblem(QWidget*, const QString& text) override { problems << text; }
 
     std::deque<QString> openAnswers;
     std::deque<QString> saveAnswers;
     SaveAnswer closeAnswer = SaveAnswer::Cancel;
     int questions = 0;
+    OverwriteAnswer overwriteAnswer = OverwriteAnswer::Cancel;
+    QStringList overwriteQuestions;
     QStringList problems;
 
 private:
@@ -195,12 +203,127 @@ TEST_F(DocumentCommandsTest, OpeningIsOneStepThatUndoTakesBack) {
     sharedField("宽度").setContent("99");
     const Seen beforeOpening = seen();
 
+    documentDialogs.closeAnswer = SaveAnswer::Discard;
     documentDialogs.openAnswers = {folder.filePath("a.brontel")};
     commands->openCommand();
     EXPECT_EQ(seen(), saved);
     EXPECT_EQ(title(), caption() + " — a.brontel");
     commands->undoCommand();
     EXPECT_EQ(seen(), beforeOpening);
+    EXPECT_EQ(title(), caption() + " — a.brontel*");  // the changes not saved are back
+}
+
+// Saving after undoing an open writes the design to its own document's file, never to the
+// file of the document opened after it.
+TEST_F(DocumentCommandsTest, UndoingAnOpenTakesBackTheDocumentWithItsFile) {
+    const QString a = folder.write("a.brontel", R"({"width": 120, "cornerDiameter": 9})");
+    const QString b = folder.write("b.brontel", R"({"height": 99})");
+    const QByteArray aWritten = readAll(a);
+    const QByteArray bWritten = readAll(b);
+    const Seen initial = seen();
+
+    ASSERT_TRUE(commands->openFile(a));  // as "brontel a.brontel" does
+    const Seen aSeen = seen();
+    commands->undoCommand();
+    EXPECT_EQ(seen(), initial);
+    EXPECT_EQ(title(), caption());
+    EXPECT_FALSE(commands->saveCommand());  // untitled: asks for a file, and none is given
+    EXPECT_EQ(readAll(a), aWritten);
+
+    commands->redoCommand();
+    EXPECT_EQ(title(), caption() + " — a.brontel");
+    ASSERT_TRUE(commands->openFile(b));
+    commands->undoCommand();
+    EXPECT_EQ(seen(), aSeen);
+    EXPECT_EQ(title(), caption() + " — a.brontel");
+    ASSERT_TRUE(commands->saveCommand());
+    EXPECT_EQ(readAll(b), bWritten);
+    EXPECT_EQ(readAll(a).toStdString(), writeDesign(designOfWindow(window, shared)));
+    EXPECT_TRUE(documentDialogs.saveAnswers.empty());
+    EXPECT_TRUE(documentDialogs.overwriteQuestions.isEmpty());
+}
+
+struct ReplaceCase {
+    SaveAnswer answer;
+    bool opens;
+    bool saves;
+};
+
+// Every way of opening asks about the changes of a named document first, as closing does.
+TEST_F(DocumentCommandsTest, OpeningOverUnsavedChangesAsksToSaveThem) {
+    const QString a = folder.write("a.brontel", R"({"width": 120})");
+    const QString b = folder.write("b.brontel", R"({"width": 130})");
+    const QString example = folder.write("例.brontel", R"({"width": 140})");
+    const std::pair<const char*, std::function<void()>> openers[] = {
+        {"打开设计…",
+         [&] {
+             documentDialogs.openAnswers = {b};
+             commands->openCommand();
+         }},
+        {"示例设计", [&] { commands->openExample(example); }},
+        {"a file from the desktop", [&] { commands->openFile(b); }},
+    };
+    const ReplaceCase cases[] = {{SaveAnswer::Cancel, false, false},
+                                 {SaveAnswer::Save, true, true},
+                                 {SaveAnswer::Discard, true, false}};
+    int value = 0;
+    for (const auto& [how, open] : openers) {
+        for (const ReplaceCase& c : cases) {
+            documentDialogs.closeAnswer = SaveAnswer::Discard;
+            ASSERT_TRUE(commands->openFile(a));
+            sharedField("角度").setContent(QString::number(++value));
+            const Seen changed = seen();
+            const QByteArray onDisk = readAll(a);
+            const int questions = documentDialogs.questions;
+            documentDialogs.closeAnswer = c.answer;
+            open();
+            EXPECT_EQ(documentDialogs.questions, questions + 1) << how;
+            EXPECT_EQ(seen() != changed, c.opens) << how;
+            EXPECT_EQ(title() == caption() + " — a.brontel*", !c.opens) << how;
+            EXPECT_EQ(readAll(a) != onDisk, c.saves) << how;
+        }
+    }
+}
+
+struct OverwriteCase {
+    OverwriteAnswer answer;
+    bool saved;
+    const char* fileShown;  // the document's file in the title afterwards
+};
+
+// Saving over a file another program changed since this window opened or saved it asks
+// first; a file unchanged, or gone, is saved without a question.
+TEST_F(DocumentCommandsTest, SavingOverAFileChangedElsewhereAsksFirst) {
+    const OverwriteCase cases[] = {{OverwriteAnswer::Cancel, false, "a0.brontel*"},
+                                   {OverwriteAnswer::Overwrite, true, "a1.brontel"},
+                                   {OverwriteAnswer::SaveAs, true, "c2.brontel"}};
+    int index = 0;
+    for (const OverwriteCase& c : cases) {
+        const QString name = QStringLiteral("a%1.brontel").arg(index);
+        const QString a = folder.write(name, R"({"width": 120})");
+        documentDialogs.closeAnswer = SaveAnswer::Discard;
+        ASSERT_TRUE(commands->openFile(a));
+        sharedField("角度").setContent("17");
+        folder.write(name, R"({"width": 33})");  // another program's change
+        const QByteArray elsewhere = readAll(a);
+        documentDialogs.overwriteAnswer = c.answer;
+        documentDialogs.saveAnswers = {folder.filePath(QStringLiteral("c%1.brontel").arg(index))};
+        EXPECT_EQ(commands->saveCommand(), c.saved);
+        EXPECT_EQ(documentDialogs.overwriteQuestions, QStringList{QFileInfo(a).absoluteFilePath()});
+        EXPECT_EQ(readAll(a) == elsewhere, c.answer != OverwriteAnswer::Overwrite);
+        EXPECT_EQ(title(), caption() + " — " + c.fileShown);
+        documentDialogs.overwriteQuestions.clear();
+        ++index;
+    }
+
+    // Saved again unchanged on disk, and once more after the file was removed: no question.
+    sharedField("角度").setContent("18");
+    ASSERT_TRUE(commands->saveCommand());
+    ASSERT_TRUE(QFile::remove(folder.filePath("c2.brontel")));
+    sharedField("角度").setContent("19");
+    ASSERT_TRUE(commands->saveCommand());
+    EXPECT_TRUE(documentDialogs.overwriteQuestions.isEmpty());
+    EXPECT_TRUE(QFile::exists(folder.filePath("c2.brontel")));
 }
 
 TEST_F(DocumentCommandsTest, ABadDocumentLeavesTheWindowAsItWasAndSaysWhy) {
