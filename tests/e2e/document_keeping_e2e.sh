@@ -89,9 +89,9 @@ undo_across_open() {
     xdotool key --clearmodifiers ctrl+z
     expect_title "$caption"  # the window's first design, untitled
     xdotool key --clearmodifiers ctrl+s
-    local dialog
-    dialog=$(find_window '设计另存为…')
+    find_window '设计另存为…' >/dev/null
     xdotool key Escape
+    no_window '设计另存为…' || fail "the save dialog did not close"
     [[ $(sum "$work/a.brontel") == "$a_before" ]] ||
         fail "Ctrl+S after undoing the open wrote the first design over a.brontel"
 
@@ -202,18 +202,20 @@ undo_after_export() {
 
 keys_in_fields() {
     start_brontel "$caption"
-    # "统一文字" (145 x 20 at 409, 17 in the group) takes typing; the corner field takes digits.
-    local field
-    for field in "$((227 + 409 + 72)) $((515 + 17 + 10))" "$((227 + 183 + 14)) $((515 + 39 + 10))"; do
+    # The corner field takes digits; two Tabs on, "统一文字" takes any text (a click on it would
+    # open its dialog).
+    click_at "$main" $((227 + 183 + 14)) $((515 + 39 + 10))
+    local keys
+    for keys in "" "Tab Tab"; do
         # shellcheck disable=SC2086
-        click_at "$main" $field
+        [[ -z $keys ]] || xdotool key $keys
         xdotool key --clearmodifiers ctrl+e
         find_window '导出为' >/dev/null
         sleep 0.3
         xdotool key Escape
         no_window '导出为' || fail "导出为… did not close"
     done
-    echo "PASS: Ctrl+E opens 导出为… from a text field and from a number field"
+    echo "PASS: Ctrl+E opens 导出为… from a number field and from a text field"
 }
 
 case "$case_name" in

@@ -1,5 +1,6 @@
 #include "ui/handlers/document_commands.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCryptographicHash>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QRadioButton>
-#include <QShortcut>
 
 #include "design/design_file.h"
 #include "design/design_reader.h"
@@ -66,7 +66,8 @@ DocumentCommands::DocumentCommands(MainWindow& window, SharedSettings& shared,
       examplesFolder_(std::move(examplesFolder)),
       history_(designOfWindow(window, shared)) {
     watchControls();
-    addShortcuts();
+    addCommands();
+    showDocumentState();
     window_.installEventFilter(this);
 }
 
@@ -93,24 +94,34 @@ void DocumentCommands::watchControls() {
     connect(&window_, &MainWindow::exportOptionsChosen, this, [this] { recordChange(nullptr); });
 }
 
-void DocumentCommands::addShortcuts() {
-    const std::pair<QKeySequence, void (DocumentCommands::*)()> keys[]{
-        {QKeySequence(Qt::CTRL | Qt::Key_O), &DocumentCommands::openCommand},
-        {QKeySequence(Qt::CTRL | Qt::Key_Z), &DocumentCommands::undoCommand},
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), &DocumentCommands::redoCommand},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &DocumentCommands::redoCommand}};
-    for (const auto& [key, command] : keys) {
-        connect(new QShortcut(key, &window_), &QShortcut::activated, this, command);
-    }
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &window_), &QShortcut::activated,
-            this, [this] { saveCommand(); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &window_),
-            &QShortcut::activated, this, [this] { saveAsCommand(); });
+// The commands are actions of the window, so that their keys answer wherever the focus is
+// in it and every menu shows them with the same text, key and state.
+void DocumentCommands::addCommands() {
+    open_ = addCommand("打开设计_命令", texts::kOpen, {Qt::CTRL | Qt::Key_O});
+    connect(open_, &QAction::triggered, this, &DocumentCommands::openCommand);
+    save_ = addCommand("保存设计_命令", texts::kSave, {Qt::CTRL | Qt::Key_S});
+    connect(save_, &QAction::triggered, this, [this] { saveCommand(); });
+    saveAs_ = addCommand("设计另存为_命令", texts::kSaveAs, {Qt::CTRL | Qt::SHIFT | Qt::Key_S});
+    connect(saveAs_, &QAction::triggered, this, [this] { saveAsCommand(); });
+    undo_ = addCommand("撤销_命令", texts::kUndo, {Qt::CTRL | Qt::Key_Z});
+    connect(undo_, &QAction::triggered, this, &DocumentCommands::undoCommand);
+    redo_ = addCommand("重做_命令", texts::kRedo,
+                       {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z});
+    connect(redo_, &QAction::triggered, this, &DocumentCommands::redoCommand);
+}
+
+QAction* DocumentCommands::addCommand(const char* name, const char* text,
+                                      const QList<QKeySequence>& keys) {
+    auto* action = new QAction(QString::fromUtf8(text), &window_);
+    action->setObjectName(QString::fromUtf8(name));
+    action->setShortcuts(keys);
+    window_.addAction(action);
+    return action;
 }
 
 void DocumentCommands::recordChange(const void* source) {
     history_.record(designOfWindow(window_, shared_), source, DesignHistory::Clock::now());
-    updateTitle();
+    showDocumentState();
 }
 
 void DocumentCommands::openCommand() {
@@ -143,7 +154,7 @@ bool DocumentCommands::openDocument(const QString& path, const QString& keptIn) 
     applyDesignToWindow(*reading.design, window_, shared_);
     history_.recordOpened(designOfWindow(window_, shared_),
                           {keptIn, keptIn.isEmpty() ? QByteArray() : digest});
-    updateTitle();
+    showDocumentState();
     if (!reading.warnings.empty()) dialogs_.showProblem(&window_, joined(reading.warnings));
     return true;
 }
@@ -179,22 +190,24 @@ bool DocumentCommands::writeTo(const QString& path) {
         return false;
     }
     history_.markSaved({QFileInfo(path).absoluteFilePath(), digestOf(text)});
-    updateTitle();
+    showDocumentState();
     return true;
 }
 
 void DocumentCommands::undoCommand() {
     if (const auto design = history_.undo()) applyDesignToWindow(*design, window_, shared_);
-    updateTitle();
+    showDocumentState();
 }
 
 void DocumentCommands::redoCommand() {
     if (const auto design = history_.redo()) applyDesignToWindow(*design, window_, shared_);
-    updateTitle();
+    showDocumentState();
 }
 
 // An untitled window keeps the caption it always had.
-void DocumentCommands::updateTitle() {
+void DocumentCommands::showDocumentState() {
+    undo_->setEnabled(history_.canUndo());
+    redo_->setEnabled(history_.canRedo());
     QString title = main_window_texts::kCaption;
     if (!path().isEmpty()) {
         title += texts::kTitleSeparator + QFileInfo(path()).fileName();
@@ -206,21 +219,26 @@ void DocumentCommands::updateTitle() {
 QMenu* DocumentCommands::makeMenu(QWidget* parent) {
     auto* menu = new QMenu(parent);
     menu->setObjectName("设计菜单");
-    menu->addAction(texts::kOpen, QKeySequence(Qt::CTRL | Qt::Key_O), this,
-                    &DocumentCommands::openCommand);
-    menu->addAction(texts::kSave, QKeySequence(Qt::CTRL | Qt::Key_S), this,
-                    [this] { saveCommand(); });
-    menu->addAction(texts::kSaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
-                    [this] { saveAsCommand(); });
+    menu->addActions({open_, save_, saveAs_});
     menu->addSeparator();
-    menu->addAction(texts::kUndo, QKeySequence(Qt::CTRL | Qt::Key_Z), this,
-                    &DocumentCommands::undoCommand)
-        ->setEnabled(history_.canUndo());
-    menu->addAction(texts::kRedo, QKeySequence(Qt::CTRL | Qt::Key_Y), this,
-                    &DocumentCommands::redoCommand)
-        ->setEnabled(history_.canRedo());
+    menu->addActions({undo_, redo_});
     menu->addSeparator();
-    QMenu* examples = menu->addMenu(texts::kExamples);
+    addExamples(*menu);
+    // The window's other commands, such as "导出为…", follow the document's.
+    QList<QAction*> others = window_.actions();
+    others.removeIf([this](const QAction* action) {
+        return action == open_ || action == save_ || action == saveAs_ || action == undo_ ||
+               action == redo_;
+    });
+    if (!others.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(others);
+    }
+    return menu;
+}
+
+void DocumentCommands::addExamples(QMenu& menu) {
+    QMenu* examples = menu.addMenu(texts::kExamples);
     const QFileInfoList files =
         QDir(examplesFolder_).entryInfoList({"*.brontel"}, QDir::Files, QDir::Name);
     for (const QFileInfo& file : files) {
@@ -228,12 +246,6 @@ QMenu* DocumentCommands::makeMenu(QWidget* parent) {
                             [this, path = file.filePath()] { openExample(path); });
     }
     examples->setEnabled(!files.isEmpty());
-    // The window's own commands, such as "导出为…", follow the document's.
-    if (!window_.actions().isEmpty()) {
-        menu->addSeparator();
-        menu->addActions(window_.actions());
-    }
-    return menu;
 }
 
 // Asked before the design shown gives way to another or the window closes.

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QString>
 
 #include "model/shared_settings.h"
 #include "ui/handlers/design_history.h"
 
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -14,12 +17,12 @@ namespace brontel {
 class DocumentDialogs;
 class MainWindow;
 
-// The window's design as a document: open, save, save as, undo and redo, from the shortcuts
-// and the right-click menu on the window and its board; the file's name in the title; the
-// question about unsaved changes when a named document closes or another design replaces it,
-// and about a file changed by another program since this window opened or saved it. Every change a
-// handler makes is recorded as one step once the handler is done, so construct this after the
-// handlers are wired. The window, settings and dialogs must outlive it.
+// The window's design as a document: open, save, save as, undo and redo, actions of the
+// window with their keys, also in the right-click menu on the window and its board; the file's name
+// in the title; the question about unsaved changes when a named document closes or another design
+// replaces it, and about a file changed by another program since this window opened or saved it.
+// Every change a handler makes is recorded as one step once the handler is done, so construct this
+// after the handlers are wired. The window, settings and dialogs must outlive it.
 class DocumentCommands : public QObject {
     Q_OBJECT
 
@@ -54,11 +57,13 @@ protected:
 
 private:
     void watchControls();
-    void addShortcuts();
+    void addCommands();
+    QAction* addCommand(const char* name, const char* text, const QList<QKeySequence>& keys);
+    void addExamples(QMenu& menu);
     void recordChange(const void* source);
     bool openDocument(const QString& path, const QString& keptIn);
     bool writeTo(const QString& path);
-    void updateTitle();
+    void showDocumentState();
     bool mayReplace();
 
     MainWindow& window_;
@@ -66,6 +71,11 @@ private:
     DocumentDialogs& dialogs_;
     QString examplesFolder_;
     DesignHistory history_;
+    QAction* open_ = nullptr;  // the commands, owned by the window
+    QAction* save_ = nullptr;
+    QAction* saveAs_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
 };
 
 }  // namespace brontel

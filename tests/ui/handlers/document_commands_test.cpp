@@ -2,17 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <deque>
 #include <memory>
 
+#include "act_when_shown.h"
 #include "design/design_writer.h"
 #include "settings_handlers_fixture.h"
 #include "support/scratch_folder.h"
@@ -20,6 +25,7 @@
 #include "ui/handlers/preview_command.h"
 #include "ui/handlers/shared_settings_handlers.h"
 #include "ui/platform/document_dialogs.h"
+#include "ui/platform/modal_activation.h"
 #include "ui/texts/main_window_texts.h"
 #include "ui/window/window_design.h"
 
@@ -372,6 +378,44 @@ TEST_F(DocumentCommandsTest, TheMenuOffersTheExamplesWhichOpenUntitled) {
     examples->actions()[0]->trigger();
     EXPECT_EQ(seen(), example);
     EXPECT_EQ(title(), caption());
+}
+
+// Keys and menus cannot drift apart: the window's commands are its actions, the menu shows
+// those very actions, and each answers its keys whichever control has the focus, a text
+// field included (a line edit takes Ctrl+E for itself).
+TEST_F(DocumentCommandsTest, EveryWindowCommandAnswersItsKeysFromEveryControl) {
+    std::unique_ptr<QMenu> menu(commands->makeMenu(nullptr));
+    QList<QAction*> shown = menu->actions();
+    shown.removeIf([](const QAction* action) { return action->isSeparator() || action->menu(); });
+    const QList<QAction*> windowCommands = window.actions();
+    EXPECT_EQ(QSet<QAction*>(shown.begin(), shown.end()),
+              QSet<QAction*>(windowCommands.begin(), windowCommands.end()));
+
+    // As the program does, so that the window has the keyboard again after 导出为…'s dialog.
+    QApplication::instance()->installEventFilter(new ModalActivation(window));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* const controls[] = {
+        &sharedField("文本"), &sharedField("角度"), &field(ButtonState::Normal, "按钮文字字体"),
+        &combo(ButtonState::Normal, "按钮效果"), &picker(ButtonState::Normal, "按钮画布颜色")};
+    for (QWidget* control : controls) {
+        control->setFocus();
+        ASSERT_TRUE(control->hasFocus()) << control->objectName().toStdString();
+        for (QAction* command : windowCommands) {
+            for (const QKeySequence& key : command->shortcuts()) {
+                // Something to undo and to redo, so that neither command is switched off.
+                choose(combo(ButtonState::Hot, "按钮效果"), "凸出式");
+                choose(combo(ButtonState::Hot, "按钮效果"), "单线边框式");
+                commands->undoCommand();
+                test::ActWhenShown<QDialog> dismiss([](QDialog* dialog) { dialog->reject(); });
+                QSignalSpy triggered(command, &QAction::triggered);
+                QTest::keySequence(window.windowHandle(), key);
+                EXPECT_EQ(triggered.count(), 1)
+                    << command->text().toStdString() << " by " << key.toString().toStdString()
+                    << " in " << control->objectName().toStdString();
+            }
+        }
+    }
 }
 
 struct CloseCase {
