@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <chrono>
 #include <cstddef>
@@ -15,8 +14,10 @@ namespace brontel {
 
 // Where a document is kept, and what this window knows of the file.
 struct DocumentFile {
-    QString path;       // absolute; empty while the document is untitled
-    QByteArray digest;  // of the file's content as this window last opened or saved it
+    QString path;  // absolute; empty while the document is untitled
+    // The file's content as this window last opened or saved it, by its hash; none when
+    // it could not be read.
+    std::optional<std::size_t> contentHash;
 };
 
 // The designs the window has shown, oldest first, for undo and redo. Each recorded design is

@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QRadioButton>
+#include <functional>
+#include <optional>
+#include <string_view>
 
 #include "design/design_file.h"
 #include "design/design_reader.h"
@@ -35,18 +37,17 @@ std::vector<QWidget*> settingGroups(const MainWindow& window) {
     return groups;
 }
 
-std::optional<QByteArray> fileDigest(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file)) return std::nullopt;
-    return hash.result();
+// What a file's content is known by, so that the file itself need not be kept: bytes that
+// differ hash alike only by odds nobody meets, and hashing is quick beside reading.
+std::size_t contentHash(QByteArrayView bytes) {
+    return std::hash<std::string_view>{}(
+        std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
 }
 
-QByteArray digestOf(const std::string& text) {
-    return QCryptographicHash::hash(
-        QByteArrayView(text.data(), static_cast<qsizetype>(text.size())),
-        QCryptographicHash::Sha256);
+std::optional<std::size_t> fileContentHash(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return contentHash(file.readAll());
 }
 
 QString joined(const std::vector<std::string>& lines) {
@@ -140,7 +141,7 @@ bool DocumentCommands::openExample(const QString& path) {
 // for untitled); a design that cannot be read or shown leaves the window as it was.
 bool DocumentCommands::openDocument(const QString& path, const QString& keptIn) {
     // Taken before the design is read, so that a change made in between asks before saving.
-    const QByteArray digest = fileDigest(path).value_or(QByteArray());
+    const std::optional<std::size_t> hash = fileContentHash(path);
     const DesignReading reading = readDesign(path);
     std::string problem = reading.error;
     if (reading.design && problem.empty()) {
@@ -153,7 +154,7 @@ bool DocumentCommands::openDocument(const QString& path, const QString& keptIn) 
     recordChange(nullptr);  // whatever the window holds is a step to come back to
     applyDesignToWindow(*reading.design, window_, shared_);
     history_.recordOpened(designOfWindow(window_, shared_),
-                          {keptIn, keptIn.isEmpty() ? QByteArray() : digest});
+                          {keptIn, keptIn.isEmpty() ? std::nullopt : hash});
     showDocumentState();
     if (!reading.warnings.empty()) dialogs_.showProblem(&window_, joined(reading.warnings));
     return true;
@@ -162,8 +163,8 @@ bool DocumentCommands::openDocument(const QString& path, const QString& keptIn) 
 bool DocumentCommands::saveCommand() {
     const DocumentFile& file = history_.file();
     if (file.path.isEmpty()) return saveAsCommand();
-    const auto onDisk = fileDigest(file.path);
-    if (!onDisk || *onDisk == file.digest) return writeTo(file.path);
+    const auto onDisk = fileContentHash(file.path);
+    if (!onDisk || onDisk == file.contentHash) return writeTo(file.path);
     switch (dialogs_.askToOverwriteChangedFile(&window_, file.path)) {
         case DocumentDialogs::OverwriteAnswer::Overwrite:
             return writeTo(file.path);
@@ -189,7 +190,7 @@ bool DocumentCommands::writeTo(const QString& path) {
         dialogs_.showProblem(&window_, QString::fromStdString(*problem));
         return false;
     }
-    history_.markSaved({QFileInfo(path).absoluteFilePath(), digestOf(text)});
+    history_.markSaved({QFileInfo(path).absoluteFilePath(), contentHash(text)});
     showDocumentState();
     return true;
 }

@@ -99,9 +99,9 @@ TEST(DesignHistory, KeystrokesDoNotMergeIntoTheSavedStep) {
 TEST(DesignHistory, StepsTakeBackTheDocumentTheyBelongTo) {
     DesignHistory history(withWidth(100));
     history.record(withWidth(101), nullptr, {});
-    history.markSaved({"/a.brontel", "A"});
+    history.markSaved({"/a.brontel", 1});
     history.record(withWidth(102), nullptr, {});
-    history.recordOpened(withWidth(200), {"/b.brontel", "B"});
+    history.recordOpened(withWidth(200), {"/b.brontel", 2});
     EXPECT_EQ(history.file().path, "/b.brontel");
     EXPECT_FALSE(history.changed());
     history.record(withWidth(201), nullptr, {});
@@ -110,16 +110,16 @@ TEST(DesignHistory, StepsTakeBackTheDocumentTheyBelongTo) {
     const struct {
         int width;
         const char* path;
-        const char* digest;
+        std::size_t contentHash;
         bool changed;
-    } back[] = {{200, "/b.brontel", "B", false},
-                {102, "/a.brontel", "A", true},
-                {101, "/a.brontel", "A", false},
-                {100, "/a.brontel", "A", true}};
+    } back[] = {{200, "/b.brontel", 2, false},
+                {102, "/a.brontel", 1, true},
+                {101, "/a.brontel", 1, false},
+                {100, "/a.brontel", 1, true}};
     for (const auto& step : back) {
         ASSERT_EQ(history.undo()->width, step.width);
         EXPECT_EQ(history.file().path, step.path) << step.width;
-        EXPECT_EQ(history.file().digest, step.digest) << step.width;
+        EXPECT_EQ(history.file().contentHash, step.contentHash) << step.width;
         EXPECT_EQ(history.changed(), step.changed) << step.width;
     }
     EXPECT_EQ(history.redo()->width, 101);
@@ -132,12 +132,12 @@ TEST(DesignHistory, StepsTakeBackTheDocumentTheyBelongTo) {
 // one shown already; saving it as a file names that document alone.
 TEST(DesignHistory, AnUntitledOpenIsADocumentOfItsOwn) {
     DesignHistory history(withWidth(100));
-    history.markSaved({"/a.brontel", "A"});
+    history.markSaved({"/a.brontel", 1});
     history.recordOpened(withWidth(100), {});
     EXPECT_TRUE(history.canUndo());
     EXPECT_EQ(history.file().path, "");
     EXPECT_TRUE(history.changed());
-    history.markSaved({"/c.brontel", "C"});
+    history.markSaved({"/c.brontel", 3});
     history.undo();
     EXPECT_EQ(history.file().path, "/a.brontel");
     EXPECT_FALSE(history.changed());
