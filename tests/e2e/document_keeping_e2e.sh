@@ -23,7 +23,10 @@ caption='Brontel by Ossimer 【Quorra：Taspin】'
 mkdir -p "$work/program/examples"
 cp "$brontel" "$work/program/brontel"
 # Designs written by hand, as for brontel-render: no window state in them.
-printf '{ "width": 140, "height": 40, "cornerDiameter": 10,\n  "normal": { "caption": "确定", "backColour": "#3478F6" } }\n' >"$work/a.brontel"
+first_design='{ "width": 140, "height": 40, "cornerDiameter": 10,
+  "normal": { "caption": "确定", "backColour": "#3478F6" } }'
+echo "$first_design" >"$work/a.brontel"
+echo "$first_design" >"$work/first.brontel"
 printf '{ "width": 200, "height": 60, "hot": { "border": 2 } }\n' >"$work/b.brontel"
 printf '{ "width": 100, "height": 30 }\n' >"$work/program/examples/例.brontel"
 
@@ -113,10 +116,10 @@ open_over_changes() {
     start_brontel "$caption — a.brontel" "$work/a.brontel"
     type_corners 20
     expect_title "$caption — a.brontel*"
-    local a_before question
+    local a_before
     a_before=$(sum "$work/a.brontel")
     open_by_keys "$work/b.brontel"
-    question=$(question_window "$caption — a.brontel\\*") ||
+    question_window "$caption — a.brontel\\*" >/dev/null ||
         fail "打开设计… replaced unsaved changes without asking"
     xdotool key Escape  # 取消
     expect_title "$caption — a.brontel*"
@@ -191,7 +194,6 @@ undo_after_export() {
     xdotool key --clearmodifiers ctrl+s
     expect_title "$caption — a.brontel"
     "$renderer" "$work/a.brontel" -o "$work/undone" || fail "brontel-render failed"
-    printf '{ "width": 140, "height": 40, "cornerDiameter": 10,\n  "normal": { "caption": "确定", "backColour": "#3478F6" } }\n' >"$work/first.brontel"
     "$renderer" "$work/first.brontel" -o "$work/first" || fail "brontel-render failed"
     for name in 按钮_正常图片.bmp 按钮_点燃图片.bmp 按钮_按下图片.bmp 按钮_禁止图片.bmp; do
         cmp -s "$work/undone/$name" "$work/first/$name" ||

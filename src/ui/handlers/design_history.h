@@ -53,7 +53,7 @@ public:
     std::optional<Design> redo();
 
     Design current() const { return designOf(steps_[current_]); }
-    // The current design as design-file text, written once per step.
+    // The current design as design-file text, written when first asked for after a step.
     const std::string& currentText() const;
     // The file of the current step's document.
     const DocumentFile& file() const { return steps_[current_].document->file; }
