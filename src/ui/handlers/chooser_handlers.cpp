@@ -3,13 +3,13 @@
 #include <QString>
 #include <optional>
 
+#include "design/picture_file.h"
 #include "model/face_style.h"
 #include "model/font_spec.h"
 #include "model/text_conversion.h"
 #include "ui/dialogs/chooser_dialogs.h"
 #include "ui/dialogs/font_chooser.h"
 #include "ui/dialogs/picture_file_chooser.h"
-#include "ui/handlers/picture_file.h"
 #include "ui/texts/main_window_texts.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/edit_box.h"

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "design/picture_file.h"
 #include "model/face_style.h"
 #include "model/initial_styles.h"
 #include "model/text_conversion.h"
 #include "ui/dialogs/chooser_dialogs.h"
 #include "ui/dialogs/picture_file_chooser.h"
-#include "ui/handlers/picture_file.h"
 #include "ui/texts/main_window_texts.h"
 #include "ui/widgets/colour_picker.h"
 #include "ui/widgets/combo_box.h"

@@ -1,4 +1,4 @@
-#include "ui/handlers/picture_file.h"
+#include "design/picture_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
