@@ -17,13 +17,16 @@ protected:
     ScratchFolder folder;
 };
 
+// The window stores what it reads; whether the bytes are a picture is the face's to find.
 TEST_F(PictureFileTest, ReadsTheWholeFileAsItIs) {
     const QByteArray content("GIF89a\0\x01\x02not really a picture", 28);
-    const Bytes bytes = readPictureFile(folder.write("odd.gif", content));
-    EXPECT_EQ(bytes, Bytes(content.begin(), content.end()));
+    const PictureFileReading reading = readPictureFile(folder.write("odd.gif", content));
+    EXPECT_EQ(reading.bytes, Bytes(content.begin(), content.end()));
+    EXPECT_EQ(reading.problem, "");
+    EXPECT_EQ(pictureProblem(reading.bytes), "the picture is damaged");
 }
 
-// None of these may fail or hang: each reads as no picture.
+// None of these may fail or hang: each reads as no picture, and says why.
 TEST_F(PictureFileTest, WhatCannotBeAPictureReadsAsNone) {
     const QString fifo = folder.filePath("pipe.bmp");
     ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
@@ -32,10 +35,19 @@ TEST_F(PictureFileTest, WhatCannotBeAPictureReadsAsNone) {
     ASSERT_TRUE(huge.resize(static_cast<qint64>(kMaxPictureFileBytes) + 1));
     huge.close();
 
-    for (const QString& path : {QString(), folder.filePath("missing.jpg"), folder.path(), fifo,
-                                huge.fileName(), folder.write("empty.bmp", {})}) {
+    const std::pair<QString, const char*> cases[] = {
+        {QString(), "No such file or directory"},
+        {folder.filePath("missing.jpg"), "No such file or directory"},
+        {folder.path(), "it is a folder"},
+        {fifo, "not a regular file"},
+        {huge.fileName(), "larger than 64 MiB"},
+        {folder.write("empty.bmp", {}), ""},
+    };
+    for (const auto& [path, problem] : cases) {
         SCOPED_TRACE(path.toStdString());
-        EXPECT_TRUE(readPictureFile(path).empty());
+        const PictureFileReading reading = readPictureFile(path);
+        EXPECT_TRUE(reading.bytes.empty());
+        EXPECT_EQ(reading.problem, problem);
     }
 }
 

@@ -120,12 +120,8 @@ bool DocumentCommands::openExample(const QString& path) {
 // the window as it was.
 bool DocumentCommands::applyFile(const QString& path) {
     const DesignReading reading = readDesign(path);
-    std::string problem = reading.error;
-    if (reading.design && problem.empty()) {
-        problem = windowDesignProblem(window_, *reading.design, path.toStdString());
-    }
-    if (!problem.empty()) {
-        dialogs_.showProblem(&window_, QString::fromStdString(problem));
+    if (!reading.design) {
+        dialogs_.showProblem(&window_, QString::fromStdString(reading.error));
         return false;
     }
     recordChange(nullptr);  // whatever the window holds is a step to come back to

@@ -91,7 +91,7 @@ void setPictures(const FaceBoard& board, const Bytes& picture) {
 void useSharedPicture(const SharedGroup& group, const FaceBoard& board,
                       const SettingsPage& normalPage, const QString& path) {
     group.pictureField->setContent(path);
-    setPictures(board, readPictureFile(group.pictureField->content()));
+    setPictures(board, readPictureFile(group.pictureField->content()).bytes);
     normalPage.gradientMode->setEnabled(false);
     normalPage.backColour->setEnabled(false);
 }

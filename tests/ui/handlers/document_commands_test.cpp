@@ -215,10 +215,11 @@ TEST_F(DocumentCommandsTest, ABadDocumentLeavesTheWindowAsItWasAndSaysWhy) {
         EXPECT_FALSE(commands->openFile(path));
     }
     ASSERT_EQ(documentDialogs.problems.size(), 4);
-    EXPECT_TRUE(documentDialogs.problems[0].startsWith(malformed + ":2:16: malformed JSON"));
-    EXPECT_TRUE(documentDialogs.problems[1].startsWith(later + ": field \"format\": format 7"));
+    EXPECT_TRUE(documentDialogs.problems[0].startsWith(malformed + ":2:15: malformed JSON"));
+    EXPECT_TRUE(
+        documentDialogs.problems[1].startsWith(later + ":1:12: field \"format\": format 7"));
     EXPECT_EQ(documentDialogs.problems[2],
-              unknownControl + ": field \"controls.没有\": no such control in the window");
+              unknownControl + ":1:21: field \"controls.没有\": no such control in the window");
     EXPECT_TRUE(documentDialogs.problems[3].startsWith(missing + ": cannot read"));
     EXPECT_EQ(seen(), before);
     EXPECT_EQ(title(), caption());
