@@ -16,6 +16,7 @@
 #include "design/state_images.h"
 #include "export/export_file_names.h"
 #include "settings_handlers_fixture.h"
+#include "support/schema_validation.h"
 #include "support/scratch_folder.h"
 #include "support/state_image_bytes.h"
 #include "ui/handlers/dialog_wiring.h"
@@ -113,6 +114,7 @@ TEST(WindowDesign, AnEditedWindowSavedAndOpenedGivesTheSameCellsAndControls) {
     const PerState<Bytes> cells = original.cells();
     EXPECT_EQ(reopened.cells(), cells);
     EXPECT_EQ(renderStateImages(readText(text), DesktopTheme{}), cells);
+    EXPECT_EQ(test::schemaVerdicts({text}), std::vector<std::string>{"ok"});
 
     // Later edits behave alike in both: the handlers meet the same controls and faces.
     for (DocumentWindow* w : {&original, &reopened}) {
