@@ -380,6 +380,21 @@ DesignReading readDesign(const QString& path) {
     return parseDesign(text, path, QFileInfo(path).absolutePath());
 }
 
+std::string readDesignTitle(const QString& path) {
+    const InputReading reading =
+        readUntrustedFile(QFile::encodeName(path).toStdString(), kDesignFileLimit);
+    const std::string_view text(reinterpret_cast<const char*>(reading.bytes.data()),
+                                reading.bytes.size());
+    if (!reading.ok() || checkJsonText(text)) return {};
+    const JsonValue root = jsonRoot(text);
+    std::string title;
+    if (root.kind() != Kind::Object) return title;
+    root.forEachMember([&title](const std::string& key, const JsonValue& value) {
+        if (key == "title" && value.kind() == Kind::String) title = value.string();
+    });
+    return title;
+}
+
 std::optional<std::string> setDesignField(Design& design, const DesignFieldValue& field) {
     const std::string text = jsonTextOf(field.value);
     const JsonValue value(text, 1);

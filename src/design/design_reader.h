@@ -30,6 +30,10 @@ struct DesignReading {
 // Reads the design file at `path`; picture paths in it start from the file's folder.
 DesignReading readDesign(const QString& path);
 
+// The title a design file gives itself, or an empty text for none or a file that cannot be
+// read: for menus that list designs without opening them.
+std::string readDesignTitle(const QString& path);
+
 // Reads design text of any format. `fileName` names it in messages; `folder` is where
 // picture paths start.
 DesignReading parseDesign(std::string_view text, const QString& fileName, const QString& folder);

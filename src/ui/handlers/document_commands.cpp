@@ -195,7 +195,8 @@ QMenu* DocumentCommands::makeMenu(QWidget* parent) {
     const QFileInfoList files =
         QDir(examplesFolder_).entryInfoList({"*.brontel"}, QDir::Files, QDir::Name);
     for (const QFileInfo& file : files) {
-        examples->addAction(file.completeBaseName(), this,
+        const QString title = QString::fromStdString(readDesignTitle(file.filePath()));
+        examples->addAction(title.isEmpty() ? file.completeBaseName() : title, this,
                             [this, path = file.filePath()] { openExample(path); });
     }
     examples->setEnabled(!files.isEmpty());

@@ -252,6 +252,19 @@ TEST_F(DocumentCommandsTest, TheMenuOffersTheExamplesWhichOpenUntitled) {
     EXPECT_EQ(title(), caption());
 }
 
+// An example that names itself is offered by its title, one that cannot be read by its name.
+TEST_F(DocumentCommandsTest, AnExampleIsOfferedByItsTitle) {
+    folder.write("01-ok.brontel", R"({"format": 2, "title": "确定 · 扁平"})");
+    folder.write("02-bad.brontel", R"({"format": 2, "title": 5)");
+    std::unique_ptr<QMenu> menu(commands->makeMenu(nullptr));
+    QStringList offered;
+    for (QAction* action : menu->actions()) {
+        if (action->menu() == nullptr) continue;
+        for (QAction* example : action->menu()->actions()) offered << example->text();
+    }
+    EXPECT_EQ(offered, QStringList({"确定 · 扁平", "02-bad"}));
+}
+
 struct CloseCase {
     SaveAnswer answer;
     bool closes;
