@@ -172,6 +172,40 @@ TEST(WindowExportRender, EveryBorderDrawsAlikeUnderAChangedPalette) {
     drawEveryBorderAlike(true);
 }
 
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+// Every example opened in the window saves as the same text, which the schema takes, and the
+// window exports it as brontel-render draws it: BMP and PNG at 1x to 3x, both sheets and
+// both skins.
+TEST(WindowExportRender, EveryExampleRoundTrips) {
+    const std::vector<ExportOptions> choices{
+        {},
+        {ImageFormat::Png, {1, 2, 3}},
+        {ImageFormat::Png, {1, 2}, SheetLayout::Vertical},
+        {ImageFormat::Bmp, {1, 2, 3}, SheetLayout::Horizontal},
+        {ImageFormat::Png, {1, 2}, SheetLayout::Files, SkinKit::Qss},
+        {ImageFormat::Png, {1, 2, 3}, SheetLayout::Files, SkinKit::Css},
+        {ImageFormat::Png, {1}, SheetLayout::Horizontal, SkinKit::Css},
+    };
+    const QDir folder(BRONTEL_EXAMPLES_SOURCE_DIR);
+    const QStringList examples = folder.entryList({"*.brontel"}, QDir::Files);
+    ASSERT_EQ(examples.size(), 12);
+    std::vector<std::string> texts;
+    for (const QString& name : examples) {
+        SCOPED_TRACE(name.toStdString());
+        texts.push_back(readAll(folder.filePath(name)).toStdString());
+        ExportingWindow w;
+        w.open(folder.filePath(name));
+        EXPECT_EQ(w.savedText(), texts.back());
+        expectRenderedAsExported(w, choices, name.toStdString());
+    }
+    EXPECT_EQ(test::schemaVerdicts(texts), std::vector<std::string>(texts.size(), "ok"));
+}
+
 // The sums of the four BMP cells brontel-render drew of each format-1 file before format 2.
 std::map<QString, QByteArray> format1Sums() {
     QFile file(QStringLiteral(BRONTEL_TEST_DATA_DIR "/format1/cells.sha256"));
