@@ -48,8 +48,9 @@ pixel() {  # x y
         sed -n 's/.*\(#[0-9A-Fa-f]\{6\}\).*/\1/p'
 }
 # Moves the keyboard focus into the corner field, so no other field shows a caret.
+# (No --sync: it would wait for a move that never comes when the pointer is there already.)
 focus_corner() {
-    xdotool mousemove --sync $((X + corner_x)) $((Y + corner_y)) click 1
+    xdotool mousemove $((X + corner_x)) $((Y + corner_y)) click 1
     sleep 0.5
 }
 expect_title() {
