@@ -32,9 +32,7 @@ constexpr FaceField enumerationField(std::string_view name, int (FaceStyle::*get
     return {name, FieldKind::Enumeration, IntegerAccess{get, set}, names};
 }
 
-}  // namespace
-
-const std::array<FaceField, 18> kFaceFields{{
+const FaceField kAllFaceFields[] = {
     {"caption", FieldKind::Text, TextAccess{&FaceStyle::caption, &FaceStyle::setCaption}},
     enumerationField("textEffect", &FaceStyle::textEffect, &FaceStyle::setTextEffect, kTextEffects),
     enumerationField("border", &FaceStyle::border, &FaceStyle::setBorder, kBorders),
@@ -56,17 +54,19 @@ const std::array<FaceField, 18> kFaceFields{{
     enumerationField("hAlign", &FaceStyle::hAlign, &FaceStyle::setHAlign, kHorizontalAlignments),
     {"wordWrap", FieldKind::Flag, IntegerAccess{&FaceStyle::wordWrap, &FaceStyle::setWordWrap}},
     enumerationField("vAlign", &FaceStyle::vAlign, &FaceStyle::setVAlign, kVerticalAlignments),
-}};
+};
 
-const std::array<FontField, 7> kFontFields{{
-    {"name", &FontSpec::name},
-    {"size", &FontSpec::size},
-    {"bold", &FontSpec::bold},
-    {"italic", &FontSpec::italic},
-    {"underline", &FontSpec::underline},
-    {"strikeout", &FontSpec::strikeout},
+const FontField kAllFontFields[] = {
+    {"name", &FontSpec::name},           {"size", &FontSpec::size},
+    {"bold", &FontSpec::bold},           {"italic", &FontSpec::italic},
+    {"underline", &FontSpec::underline}, {"strikeout", &FontSpec::strikeout},
     {"angle", &FontSpec::angle},
-}};
+};
+
+}  // namespace
+
+const std::span<const FaceField> kFaceFields = kAllFaceFields;
+const std::span<const FontField> kFontFields = kAllFontFields;
 
 const FaceField* faceFieldNamed(std::string_view name) {
     const auto it = std::find_if(kFaceFields.begin(), kFaceFields.end(),

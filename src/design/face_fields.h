@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -55,7 +54,7 @@ struct FaceField {
 };
 
 // Every field of a face but its picture, which a design carries apart, in file order.
-extern const std::array<FaceField, 18> kFaceFields;
+extern const std::span<const FaceField> kFaceFields;
 
 const FaceField* faceFieldNamed(std::string_view name);
 
@@ -64,7 +63,7 @@ struct FontField {
     std::string_view name;
     std::variant<std::string FontSpec::*, std::int32_t FontSpec::*, bool FontSpec::*> member;
 };
-extern const std::array<FontField, 7> kFontFields;
+extern const std::span<const FontField> kFontFields;
 
 // Sets `to`'s field to `from`'s.
 void copyFaceField(const FaceField& field, const FaceStyle& from, FaceStyle& to);
