@@ -18,6 +18,7 @@
 #include "cli/batch_drawing.h"
 #include "cli/batch_list.h"
 #include "cli/render_command.h"
+#include "design/design_format.h"
 #include "design/design_reader.h"
 #include "files/untrusted_file.h"
 
@@ -137,7 +138,9 @@ std::optional<QByteArray> readList(const QString& path, std::ostream& err) {
         readUntrustedFile(QFile::encodeName(path).toStdString(), kListFileLimit);
     if (!reading.ok()) {
         err << "brontel-render: " << path.toStdString() << ": "
-            << (reading.failure == InputFailure::TooLarge ? "larger than 64 MiB" : reading.reason)
+            << (reading.failure == InputFailure::TooLarge
+                    ? "larger than " + mebibytesText(kListFileLimit)
+                    : reading.reason)
             << "\n";
         return std::nullopt;
     }

@@ -55,4 +55,8 @@ QImage drawCell(const Design& design, const CellRequest& request, const DesktopT
                                               : renderCell(scaled, request.state, theme);
 }
 
+QImage drawCell(const Design& design, const CellRequest& request) {
+    return drawCell(design, request, desktopThemeOf(design));
+}
+
 }  // namespace brontel

@@ -22,9 +22,9 @@ QImage renderTransparentCell(const Design& design, ButtonState state, const Desk
 ButtonLook buttonLookOf(const Design& design);
 
 // The cell an export asks for, drawn from the design at the request's scale; without the
-// caption when the request leaves it to the toolkit that shows the button.
-// The window passes its desktop's theme; brontel-render keeps the fixed defaults.
-QImage drawCell(const Design& design, const CellRequest& request,
-                const DesktopTheme& theme = DesktopTheme{});
+// caption when the request leaves it to the toolkit that shows the button. The window passes
+// its live desktop's theme; brontel-render draws with the colours the design records.
+QImage drawCell(const Design& design, const CellRequest& request, const DesktopTheme& theme);
+QImage drawCell(const Design& design, const CellRequest& request);
 
 }  // namespace brontel
