@@ -45,7 +45,8 @@ void BM_FourFilesAsOneSet(benchmark::State& state) {
     for (const char* name : kNames) files.push_back({name, imageBytes()});
     const auto durability = state.range(0) == 0 ? brontel::Durability::SyncFileSystem
                                                 : brontel::Durability::SyncEachFile;
-    for (auto _ : state) benchmark::DoNotOptimize(brontel::writeFileSet(path, files, durability));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(brontel::writeFileSet(path, files, {}, durability));
     state.SetLabel(state.range(0) == 0 ? "syncfs once" : "fsync each file");
 }
 BENCHMARK(BM_FourFilesAsOneSet)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

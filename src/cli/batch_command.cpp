@@ -7,18 +7,25 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <map>
-#include <set>
 #include <vector>
 
 #include "cli/batch_drawing.h"
 #include "cli/batch_list.h"
+#include "cli/image_files.h"
+#include "cli/name_digests.h"
 #include "cli/render_command.h"
+#include "cli/row_designs.h"
+#include "cli/row_name.h"
+#include "cli/terminal_text.h"
 #include "design/design_reader.h"
+#include "files/folder_lock.h"
+#include "files/leftovers.h"
 #include "files/untrusted_file.h"
 
 namespace brontel {
@@ -26,6 +33,8 @@ namespace {
 
 // A list holds text for many rows; anything larger is refused before it is parsed.
 constexpr std::size_t kListFileLimit = std::size_t{64} << 20;
+// Names given twice are shown up to this many; the rest are counted.
+constexpr std::size_t kShownRepeats = 10;
 
 const BatchCell* cellNamed(const BatchRow& row, const char* field) {
     for (const BatchCell& cell : row.cells) {
@@ -34,34 +43,52 @@ const BatchCell* cellNamed(const BatchRow& row, const char* field) {
     return nullptr;
 }
 
-// Why `name` cannot name a folder inside the output folder; empty when it can.
-std::string nameProblem(const QString& name) {
-    if (name.isEmpty()) return "the name is empty";
-    if (name == "." || name == "..")
-        return "the name \"" + name.toStdString() + "\" is not a plain file name";
-    if (name.contains('/') || name.contains(QChar(0))) {
-        return "the name \"" + name.toStdString() +
-               "\" holds a slash or NUL; it must be a plain file name";
-    }
-    if (QFile::encodeName(name).size() > 255) return "the name is longer than 255 bytes";
-    return {};
-}
-
 QString textOf(const BatchCell* cell, std::string& problem, const char* field) {
     if (!cell) return {};
     if (!cell->value.isString()) problem = std::string("\"") + field + "\" must be text";
     return cell->value.toString();
 }
 
+// Whether every text in the value is valid Unicode: a lone surrogate from JSON would reach a
+// file name, a path or a caption as U+FFFD, another text than the list gave.
+bool isValidText(const QJsonValue& value) {
+    if (value.isString()) return value.toString().isValidUtf16();
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        return std::all_of(array.begin(), array.end(),
+                           [](const QJsonValue& v) { return isValidText(v); });
+    }
+    if (!value.isObject()) return true;
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!it.key().isValidUtf16() || !isValidText(it.value())) return false;
+    }
+    return true;
+}
+
+// Why a row's cell cannot be used, whatever its field: a design's own picture table has no
+// place in a row, whose pictures are files.
+std::string cellProblem(const BatchCell& cell) {
+    const std::string field = "field \"" + cell.field + "\": ";
+    if (!QString::fromStdString(cell.field).isValidUtf16() || !isValidText(cell.value))
+        return field + "not valid Unicode text";
+    if (cell.field == "pictures")
+        return field + "unknown field; a row names its pictures as files, in \"<state>.picture\"";
+    return {};
+}
+
 RowJob jobOf(const BatchRow& row, const std::string& listName, const QDir& listFolder) {
     RowJob job{row.line, listName + ":" + std::to_string(row.line), {}, {}, {}, row.problem};
     if (!job.problem.empty()) return job;
     std::string problem;
+    for (const BatchCell& cell : row.cells) {
+        if (problem.empty()) problem = cellProblem(cell);
+    }
     const BatchCell* name = cellNamed(row, "name");
     job.name = textOf(name, problem, "name");
     const QString design = textOf(cellNamed(row, "design"), problem, "design");
     if (!design.isEmpty()) job.design = QDir::cleanPath(listFolder.filePath(design));
-    if (problem.empty()) problem = name ? nameProblem(job.name) : "no \"name\"";
+    if (problem.empty()) problem = name ? rowNameProblem(job.name) : "no \"name\"";
     if (!problem.empty()) {
         job.problem = job.source + ": " + problem;
         return job;
@@ -72,72 +99,83 @@ RowJob jobOf(const BatchRow& row, const std::string& listName, const QDir& listF
     return job;
 }
 
-// What the first reading of a list learns before anything is drawn: how many rows it has,
-// the names given twice, and the design files rows start from.
+// At most how many rows a list of these bytes can have: one per line.
+std::size_t mostRows(const QByteArray& list) {
+    std::size_t lines = 1;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (list[i] == '\n' || (list[i] == '\r' && (i + 1 == list.size() || list[i + 1] != '\n')))
+            ++lines;
+    }
+    return lines;
+}
+
+// What the first reading of a list learns before anything is drawn: how many rows it has and
+// which names are given twice, holding 16 bytes a row.
 struct ListSurvey {
     std::size_t rows = 0;
-    std::vector<std::string> duplicates;
-    std::set<QString> designs;
+    std::vector<NameDigest> repeated;
 };
 
-ListSurvey survey(BatchListReader& reader, const std::string& listName, const QDir& listFolder) {
+ListSurvey survey(BatchListReader& reader, const QByteArray& list, const std::string& listName) {
     ListSurvey result;
-    std::map<QString, std::string> firstSources;  // names only: a long list stays small here
+    NameDigests names(mostRows(list));
     while (const auto row = reader.next()) {
         ++result.rows;
-        const RowJob job = jobOf(*row, listName, listFolder);
-        if (!job.problem.empty()) continue;
-        result.designs.insert(job.design);
-        const auto [it, added] = firstSources.emplace(job.name, job.source);
-        if (added) continue;
-        result.duplicates.push_back("the name \"" + job.name.toStdString() + "\" is given by " +
-                                    it->second + " and " + job.source);
+        const RowJob job = jobOf(*row, listName, QDir());
+        if (job.problem.empty()) names.add(rowFolderName(job.name));
     }
+    result.repeated = std::move(names).repeated();
     return result;
 }
 
-// The designs rows start from, each read once.
-class BaseDesigns {
-public:
-    // False, with the reason on `err`, when the base design cannot be read. A design file
-    // named by rows that cannot be read is told on `err` too, and fails only those rows.
-    bool load(const QString& base, const std::set<QString>& paths, std::ostream& err) {
-        if (!loadOne(base, err)) return false;
-        for (const QString& path : paths) {
-            if (!designs_.contains(path)) loadOne(path, err);
+// Reads the list again to name the rows that give a name twice, the first few in full.
+std::vector<std::string> repeatedNames(BatchListReader& reader, const std::string& listName,
+                                       const std::vector<NameDigest>& repeated) {
+    std::vector<int> firstLines(repeated.size(), 0);
+    std::vector<std::string> messages;
+    std::size_t more = 0;
+    while (const auto row = reader.next()) {
+        const RowJob job = jobOf(*row, listName, QDir());
+        if (!job.problem.empty()) continue;
+        const NameDigest digest = nameDigest(rowFolderName(job.name));
+        const auto found = std::lower_bound(repeated.begin(), repeated.end(), digest);
+        if (found == repeated.end() || *found != digest) continue;
+        int& first = firstLines[static_cast<std::size_t>(found - repeated.begin())];
+        if (first == 0) {
+            first = job.line;
+        } else if (messages.size() < kShownRepeats) {
+            messages.push_back("the name \"" + job.name.toStdString() + "\" is given by " +
+                               listName + ":" + std::to_string(first) + " and " + job.source);
+        } else {
+            ++more;
         }
-        return true;
     }
-    const std::map<QString, Design>& all() const { return designs_; }
+    if (more > 0)
+        messages.push_back("and " + std::to_string(more) + " more rows give a name given before");
+    return messages;
+}
 
-private:
-    bool loadOne(const QString& path, std::ostream& err) {
-        if (path.isEmpty()) return designs_.emplace(path, initialDesign()).second || true;
-        const DesignReading reading = readDesign(path);
-        for (const std::string& warning : reading.warnings) {
-            err << "brontel-render: warning: " << warning << "\n";
-        }
-        if (!reading.design) {
-            err << "brontel-render: " << reading.error << "\n";
-            return false;
-        }
-        designs_.emplace(path, *reading.design);
-        return true;
-    }
-    std::map<QString, Design> designs_;
-};
+// The design a row naming none starts from; nothing, with the reason on `err`, when it cannot
+// be read.
+std::optional<Design> baseDesignOf(const QString& path, std::ostream& err) {
+    if (path.isEmpty()) return initialDesign();
+    const DesignReading reading = readDesign(path);
+    for (const std::string& warning : reading.warnings)
+        err << "brontel-render: warning: " << terminalText(warning) << "\n";
+    if (!reading.design) err << "brontel-render: " << terminalText(reading.error) << "\n";
+    return reading.design;
+}
 
-std::optional<QByteArray> readList(const QString& path, std::ostream& err) {
-    const InputReading reading =
-        readUntrustedFile(QFile::encodeName(path).toStdString(), kListFileLimit);
+// The list's bytes, held once for both readings.
+std::optional<InputReading> readList(const QString& path, std::ostream& err) {
+    InputReading reading = readUntrustedFile(QFile::encodeName(path).toStdString(), kListFileLimit);
     if (!reading.ok()) {
-        err << "brontel-render: " << path.toStdString() << ": "
+        err << "brontel-render: " << terminalText(path.toStdString()) << ": "
             << (reading.failure == InputFailure::TooLarge ? "larger than 64 MiB" : reading.reason)
             << "\n";
         return std::nullopt;
     }
-    return QByteArray(reinterpret_cast<const char*>(reading.bytes.data()),
-                      static_cast<qsizetype>(reading.bytes.size()));
+    return reading;
 }
 
 // The designs given on the command line as a list of their own: a row each, naming the
@@ -177,48 +215,94 @@ struct OpenFolder {
     int error;
 };
 
+// Clears what killed runs left in the output folder itself (rows' new folders, sets of a
+// single run) under its lock; the problem when the lock cannot be had.
+std::optional<std::string> clearOutputFolder(const OpenFolder& output, const QString& path,
+                                             const LockWait& wait) {
+    const FolderLock lock(output.fd, wait, QFile::encodeName(path).toStdString());
+    if (!lock.held()) return imageFilesProblem(*lock.failure(), path).message;
+    clearLeftovers(output.fd, {});
+    return std::nullopt;
+}
+
+// The rows a list yields, once it is known to be usable: nothing, with the reason on `err`,
+// when it cannot be read, gives no row or gives a name twice.
+std::optional<std::size_t> checkedRowCount(const QByteArray& list, const std::string& listName,
+                                           std::ostream& err) {
+    BatchListReader firstReading(list, listName);
+    const ListSurvey found = survey(firstReading, list, listName);
+    if (firstReading.error()) {
+        err << "brontel-render: " << terminalText(*firstReading.error()) << "\n";
+        return std::nullopt;
+    }
+    if (found.rows == 0) {
+        err << "brontel-render: " << terminalText(listName) << ": no rows; "
+            << (firstReading.fromText() ? "after the line naming the columns, each line is a button"
+                                        : "each line is a button, as a JSON object")
+            << "\n";
+        return std::nullopt;
+    }
+    if (found.repeated.empty()) return found.rows;
+    BatchListReader again(list, listName);
+    for (const std::string& message : repeatedNames(again, listName, found.repeated))
+        err << "brontel-render: " << terminalText(message) << "\n";
+    return std::nullopt;
+}
+
 }  // namespace
 
 int runBatch(const BatchRequest& request, std::ostream& err,
              const std::function<void()>& startDrawing) {
     const bool fromList = !request.listPath.isEmpty();
-    const std::optional<QByteArray> list =
-        fromList ? readList(request.listPath, err) : designList(request.designs);
-    if (!list) return kExitBadInput;
+    std::optional<InputReading> listFile;
+    QByteArray list;
+    if (fromList) {
+        listFile = readList(request.listPath, err);
+        if (!listFile) return kExitBadInput;
+        list = QByteArray::fromRawData(reinterpret_cast<const char*>(listFile->bytes.data()),
+                                       static_cast<qsizetype>(listFile->bytes.size()));
+    } else {
+        list = designList(request.designs);
+    }
     const std::string listName = fromList ? request.listPath.toStdString() : "arguments";
     const QDir listFolder = fromList ? QFileInfo(request.listPath).absoluteDir() : QDir();
-    BatchListReader firstReading(*list, listName);
-    const ListSurvey found = survey(firstReading, listName, listFolder);
-    if (firstReading.error()) {
-        err << "brontel-render: " << *firstReading.error() << "\n";
-        return kExitBadInput;
-    }
-    for (const std::string& message : found.duplicates)
-        err << "brontel-render: " << message << "\n";
-    if (!found.duplicates.empty()) return kExitBadInput;
-    BaseDesigns designs;
-    if (!designs.load(request.baseDesign, found.designs, err)) return kExitBadInput;
+    const auto rows = checkedRowCount(list, listName, err);
+    if (!rows) return kExitBadInput;
+    auto base = baseDesignOf(request.baseDesign, err);
+    if (!base) return kExitBadInput;
+    RowDesigns designs(std::move(*base));
     if (!QDir().mkpath(request.outputFolder)) {
         err << "brontel-render: cannot create the output folder \""
-            << request.outputFolder.toStdString() << "\"\n";
+            << terminalText(request.outputFolder.toStdString()) << "\"\n";
         return kExitBadInput;
     }
     const OpenFolder output(request.outputFolder);
     if (output.fd < 0) {
         err << "brontel-render: cannot open the output folder \""
-            << request.outputFolder.toStdString() << "\": " << std::strerror(output.error) << "\n";
+            << terminalText(request.outputFolder.toStdString())
+            << "\": " << std::strerror(output.error) << "\n";
+        return kExitBadInput;
+    }
+    if (auto problem = clearOutputFolder(output, request.outputFolder, request.lockWait)) {
+        err << "brontel-render: " << terminalText(*problem) << "\n";
         return kExitBadInput;
     }
     startDrawing();
     keepFreedMemoryForReuse();
     PictureFiles pictureFiles;
-    BatchListReader reader(*list, listName);
-    const RowSettings settings{
-        &designs.all(),       request.baseDesign, reader.fromText(), listFolder.absolutePath(),
-        request.outputFolder, output.fd,          request.options,   request.jobs,
-        request.showProgress, &pictureFiles};
+    BatchListReader reader(list, listName);
+    const RowSettings settings{&designs,
+                               reader.fromText(),
+                               listFolder.absolutePath(),
+                               request.outputFolder,
+                               output.fd,
+                               request.options,
+                               request.jobs,
+                               request.showProgress,
+                               &pictureFiles,
+                               request.lockWait};
     return drawRows(
-        settings, found.rows,
+        settings, *rows,
         [&]() -> std::optional<RowJob> {
             const auto row = reader.next();
             if (!row) return std::nullopt;

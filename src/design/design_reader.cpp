@@ -64,7 +64,7 @@ int readInteger(const Context& ctx, const std::string& field, const QJsonValue& 
     if (ctx.textValues && value.isString()) {
         bool ok = false;
         const double number = value.toString().toDouble(&ok);
-        if (!ok)
+        if (!ok || !std::isfinite(number))
             ctx.fail(field,
                      "expected an integer, found \"" + value.toString().toStdString() + "\"");
         return readInteger(ctx, field, QJsonValue(number));

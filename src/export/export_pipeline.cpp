@@ -169,13 +169,14 @@ ExportFiles buildExportFiles(const ExportOptions& options, const ButtonLook& loo
 }
 
 std::optional<FileSetFailure> writeExportFiles(const QString& folder,
-                                               const std::vector<ExportFile>& files) {
+                                               const std::vector<ExportFile>& files,
+                                               const LockWait& wait) {
     std::vector<OutputFile> set;
     set.reserve(files.size());
     for (const ExportFile& file : files) {
         set.push_back({QFile::encodeName(file.name).toStdString(), file.bytes});
     }
-    return writeFileSet(QFile::encodeName(folder).toStdString(), set);
+    return writeFileSet(QFile::encodeName(folder).toStdString(), set, wait);
 }
 
 }  // namespace brontel

@@ -56,9 +56,11 @@ ExportFiles buildExportFiles(const ExportOptions& options, const ButtonLook& loo
                              const CellPainter& paintCell,
                              ExportThreads threads = ExportThreads::PerImage);
 
-// Writes the files into the existing `folder` as one set, all or none. A failure names the
-// file (or the folder) and the system's reason; see writeFileSet.
+// Writes the files into the existing `folder` as one set, all or none, waiting for another
+// run's lock as `wait` allows. A failure names the file (or the folder) and the system's
+// reason; see writeFileSet.
 std::optional<FileSetFailure> writeExportFiles(const QString& folder,
-                                               const std::vector<ExportFile>& files);
+                                               const std::vector<ExportFile>& files,
+                                               const LockWait& wait = {});
 
 }  // namespace brontel
