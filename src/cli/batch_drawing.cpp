@@ -220,8 +220,11 @@ void drawRow(const RowSettings& settings, const RowJob& job, std::size_t index, 
     }
     const auto design = rowDesign(settings, job, outcome);
     if (!design) return writer.finished(index, std::move(outcome));
+    const ExportOptions options = exportOptionsFor(*design, settings.options);
+    const auto pictures =
+        holdDesignPictures(*design, cellRequestsOf(options, buttonLookOf(*design)));
     const ExportFiles made = buildExportFiles(
-        exportOptionsFor(*design, settings.options), buttonLookOf(*design),
+        options, buttonLookOf(*design),
         [&](const CellRequest& request) { return drawCell(*design, request); },
         ExportThreads::Caller);
     for (const QString& note : made.notes)

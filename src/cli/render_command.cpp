@@ -297,6 +297,7 @@ int render(const Invocation& invocation, std::ostream& err,
         return kExitBadInput;
     }
     startDrawing();
+    const auto pictures = holdDesignPictures(design, cellRequestsOf(options, buttonLookOf(design)));
     const ExportFiles made = buildExportFiles(
         options, buttonLookOf(design),
         [&](const CellRequest& request) { return drawCell(design, request); }, threadsFor(options));

@@ -48,6 +48,9 @@ struct ExportFiles {
                                      // keeps the design's size
 };
 
+// Every cell an export with these options paints, scale by scale in state order.
+std::vector<CellRequest> cellRequestsOf(const ExportOptions& options, const ButtonLook& look);
+
 // Draws and encodes every file the options ask for: for each scale, the four state images
 // (or one sheet of them), named with the "@<scale>x" suffix above 1, and the skin's style
 // sheet when one is asked for. A skin that stretches gets its images without the caption.

@@ -68,10 +68,14 @@ TEST(OutputLock, ARunWaitingForAnotherSaysSoAndWaitBoundsIt) {
             renderWhileLocked(out, QStringList{design, "-o", out} + c.options, c.holdMs);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
         const std::string told =
-            "brontel-render: waiting for another run into \"" + out.toStdString() + "\"";
+            QStringLiteral("brontel-render: waiting for another run into \"%1\"")
+                .arg(out)
+                .toStdString();
         EXPECT_EQ(run.err.find(told) != std::string::npos, c.told) << run.err;
         EXPECT_EQ(QDir(out).entryList(QDir::Files).size(), c.exitCode == 0 ? 4 : 0);
-        if (c.exitCode == 2) EXPECT_THAT(run.err, HasSubstr("gave up waiting for another run"));
+        if (c.exitCode == 2) {
+            EXPECT_THAT(run.err, HasSubstr("gave up waiting for another run"));
+        }
     }
 }
 
@@ -97,7 +101,8 @@ TEST(OutputLock, ALockFileThatIsNoFileIsNamedAndRefused) {
             ASSERT_TRUE(process.waitForFinished(60000));
             const std::string err = process.readAllStandardError().toStdString();
             EXPECT_EQ(process.exitCode(), 2) << err;
-            EXPECT_THAT(err, HasSubstr("\"" + lockFile.toStdString() + "\" is " + what));
+            EXPECT_THAT(
+                err, HasSubstr(QStringLiteral("\"%1\" is %2").arg(lockFile, what).toStdString()));
             EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
             QDir(out).removeRecursively();
             QFile::remove(out + "/" + kFolderLockName);
