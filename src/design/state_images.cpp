@@ -50,6 +50,7 @@ std::vector<std::shared_ptr<const ShownPicture>> holdDesignPictures(
     const Design& design, std::span<const CellRequest> requests, const DesktopTheme& desktop) {
     std::vector<PictureUse> uses;
     for (const CellRequest& request : requests) {
+        if (design.states[indexOf(request.state)].face.picture().empty()) continue;
         const Design scaled = scaledDesign(design, request.scale);
         const FaceStyle& face = scaled.states[indexOf(request.state)].face;
         if (face.picture().empty()) continue;

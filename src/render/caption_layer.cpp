@@ -3,8 +3,10 @@
 #include <QColor>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QHash>
 #include <QPainter>
 #include <QString>
+#include <mutex>
 #include <new>
 
 #include "render/caption_font.h"
@@ -96,20 +98,31 @@ CaptionPass captionPass(QPainter& painter, const FaceStyle& style, const SystemF
     return pass;
 }
 
+// The installed family Qt must draw `family` in: the family itself or its first installed
+// substitute; empty when none is installed under that very name (a font the system lacks,
+// or one asked for by a translated name), which is not checked. Asking the font database
+// costs a font configuration lookup, so each family is looked up once.
+QString familyToDrawIn(const QString& family) {
+    static std::mutex mutex;
+    static QHash<QString, QString> known;
+    const std::lock_guard lock(mutex);
+    if (const auto found = known.constFind(family); found != known.cend()) return *found;
+    static const QStringList installed = QFontDatabase::families();
+    QString result;
+    for (const QString& candidate : QStringList{family} + QFont::substitutes(family)) {
+        if (!QFontDatabase::hasFamily(candidate)) continue;
+        if (installed.contains(candidate, Qt::CaseInsensitive)) result = candidate;
+        break;
+    }
+    known.insert(family, result);
+    return result;
+}
+
 // Whether Qt draws the caption in the font asked for: a font the system has that could not be
 // loaded (its file could not be mapped, for want of memory) is silently replaced by another.
-// A font the system lacks is replaced by its substitutes or Qt's choice, as always; a font
-// asked for by another of its names (a translated one) is not checked.
 bool fontLoaded(const QFont& font) {
-    static const QStringList installed = QFontDatabase::families();
-    QStringList families{font.family()};
-    families += QFont::substitutes(font.family());
-    for (const QString& family : families) {
-        if (!QFontDatabase::hasFamily(family)) continue;
-        if (!installed.contains(family, Qt::CaseInsensitive)) return true;
-        return QFontInfo(font).family().compare(family, Qt::CaseInsensitive) == 0;
-    }
-    return true;
+    const QString family = familyToDrawIn(font.family());
+    return family.isEmpty() || QFontInfo(font).family().compare(family, Qt::CaseInsensitive) == 0;
 }
 
 // Draws the white or black copy of the caption and returns where the main layer goes:
