@@ -77,22 +77,29 @@ std::string cellProblem(const BatchCell& cell) {
     return {};
 }
 
-RowJob jobOf(const BatchRow& row, const std::string& listName, const QDir& listFolder) {
-    RowJob job{row.line, listName + ":" + std::to_string(row.line), {}, {}, {}, row.problem};
-    if (!job.problem.empty()) return job;
+// Why the row cannot be drawn, as its message says it after the row's source; empty when it
+// can. `name` and `design` are the row's "name" and "design" texts.
+std::string rowProblem(const BatchRow& row, QString& name, QString& design) {
+    if (!row.problem.empty()) return row.problem;
     std::string problem;
     for (const BatchCell& cell : row.cells) {
         if (problem.empty()) problem = cellProblem(cell);
     }
-    const BatchCell* name = cellNamed(row, "name");
-    job.name = textOf(name, problem, "name");
-    const QString design = textOf(cellNamed(row, "design"), problem, "design");
-    if (!design.isEmpty()) job.design = QDir::cleanPath(listFolder.filePath(design));
-    if (problem.empty()) problem = name ? rowNameProblem(job.name) : "no \"name\"";
-    if (!problem.empty()) {
-        job.problem = job.source + ": " + problem;
+    const BatchCell* nameCell = cellNamed(row, "name");
+    name = textOf(nameCell, problem, "name");
+    design = textOf(cellNamed(row, "design"), problem, "design");
+    if (problem.empty()) problem = nameCell ? rowNameProblem(name) : "no \"name\"";
+    return problem;
+}
+
+RowJob jobOf(const BatchRow& row, const std::string& listName, const QDir& listFolder) {
+    RowJob job{row.line, listName + ":" + std::to_string(row.line), {}, {}, {}, {}};
+    QString design;
+    if (const std::string problem = rowProblem(row, job.name, design); !problem.empty()) {
+        job.problem = row.problem.empty() ? job.source + ": " + problem : problem;
         return job;
     }
+    if (!design.isEmpty()) job.design = QDir::cleanPath(listFolder.filePath(design));
     for (const BatchCell& cell : row.cells) {
         if (cell.field != "name" && cell.field != "design") job.cells.push_back(cell);
     }
@@ -110,42 +117,44 @@ std::size_t mostRows(const QByteArray& list) {
 }
 
 // What the first reading of a list learns before anything is drawn: how many rows it has and
-// which names are given twice, holding 16 bytes a row.
+// which names are given twice, holding 12 bytes a row.
 struct ListSurvey {
     std::size_t rows = 0;
     std::vector<NameDigest> repeated;
 };
 
-ListSurvey survey(BatchListReader& reader, const QByteArray& list, const std::string& listName) {
+ListSurvey survey(BatchListReader& reader, const QByteArray& list) {
     ListSurvey result;
     NameDigests names(mostRows(list));
+    QString name, design;
     while (const auto row = reader.next()) {
         ++result.rows;
-        const RowJob job = jobOf(*row, listName, QDir());
-        if (job.problem.empty()) names.add(rowFolderName(job.name));
+        if (rowProblem(*row, name, design).empty()) names.add(rowFolderName(name));
     }
     result.repeated = std::move(names).repeated();
     return result;
 }
 
-// Reads the list again to name the rows that give a name twice, the first few in full.
+// Reads the list again to name the rows that give a name given before: the first few in
+// full, and how many more there are.
 std::vector<std::string> repeatedNames(BatchListReader& reader, const std::string& listName,
                                        const std::vector<NameDigest>& repeated) {
     std::vector<int> firstLines(repeated.size(), 0);
     std::vector<std::string> messages;
     std::size_t more = 0;
+    QString name, design;
     while (const auto row = reader.next()) {
-        const RowJob job = jobOf(*row, listName, QDir());
-        if (!job.problem.empty()) continue;
-        const NameDigest digest = nameDigest(rowFolderName(job.name));
+        if (!rowProblem(*row, name, design).empty()) continue;
+        const NameDigest digest = nameDigest(rowFolderName(name));
         const auto found = std::lower_bound(repeated.begin(), repeated.end(), digest);
         if (found == repeated.end() || *found != digest) continue;
         int& first = firstLines[static_cast<std::size_t>(found - repeated.begin())];
         if (first == 0) {
-            first = job.line;
+            first = row->line;
         } else if (messages.size() < kShownRepeats) {
-            messages.push_back("the name \"" + job.name.toStdString() + "\" is given by " +
-                               listName + ":" + std::to_string(first) + " and " + job.source);
+            messages.push_back("the name \"" + name.toStdString() + "\" is given by " + listName +
+                               ":" + std::to_string(first) + " and " + listName + ":" +
+                               std::to_string(row->line));
         } else {
             ++more;
         }
@@ -230,7 +239,7 @@ std::optional<std::string> clearOutputFolder(const OpenFolder& output, const QSt
 std::optional<std::size_t> checkedRowCount(const QByteArray& list, const std::string& listName,
                                            std::ostream& err) {
     BatchListReader firstReading(list, listName);
-    const ListSurvey found = survey(firstReading, list, listName);
+    const ListSurvey found = survey(firstReading, list);
     if (firstReading.error()) {
         err << "brontel-render: " << terminalText(*firstReading.error()) << "\n";
         return std::nullopt;

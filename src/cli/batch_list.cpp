@@ -34,6 +34,8 @@ public:
 
     bool atEnd() const { return pos_ >= text_.size(); }
     char peek() const { return atEnd() ? '\0' : text_[pos_]; }
+    qsizetype position() const { return pos_; }
+    QByteArrayView since(qsizetype from) const { return text_.sliced(from, pos_ - from); }
     int line() const { return line_; }
     int column() const { return column_; }
 
@@ -104,16 +106,17 @@ CsvRecord record(CsvScanner& in, const std::string& fileName) {
     CsvRecord result{in.line(), {}, {}};
     while (true) {
         CsvField field{{}, in.column()};
-        QByteArray text;
         if (in.peek() == '"') {
-            text = quotedField(in, fileName);
+            const QByteArray text = quotedField(in, fileName);
             if (!in.atRecordEnd() && in.peek() != ',') {
                 result.problem = at(fileName, in.line(), in.column()) +
                                  ": a quoted field must end at a comma or the line's end";
                 in.skipRecord();
                 return result;
             }
+            field.text = QString::fromUtf8(text);
         } else {
+            const qsizetype start = in.position();
             while (!in.atRecordEnd() && in.peek() != ',') {
                 if (in.peek() == '"') {
                     result.problem =
@@ -121,10 +124,10 @@ CsvRecord record(CsvScanner& in, const std::string& fileName) {
                     in.skipRecord();
                     return result;
                 }
-                text += in.take();
+                in.take();
             }
+            field.text = QString::fromUtf8(in.since(start));
         }
-        field.text = QString::fromUtf8(text);
         result.fields.push_back(field);
         if (in.atRecordEnd()) break;
         in.take();  // the comma

@@ -7,8 +7,10 @@ namespace brontel {
 
 NameDigest nameDigest(std::string_view name) {
     constexpr std::size_t kSeeds[] = {0x243F6A8885A308D3u, 0x13198A2E03707344u};
-    return {qHashBits(name.data(), name.size(), kSeeds[0]),
-            qHashBits(name.data(), name.size(), kSeeds[1])};
+    const std::size_t first = qHashBits(name.data(), name.size(), kSeeds[0]);
+    const std::size_t second = qHashBits(name.data(), name.size(), kSeeds[1]);
+    return {static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(first >> 32),
+            static_cast<std::uint32_t>(second)};
 }
 
 std::vector<NameDigest> NameDigests::repeated() && {

@@ -7,14 +7,14 @@
 
 namespace brontel {
 
-// A row's name by a 128-bit digest of its bytes: two different names of a list share one
-// with a chance far below one in a billion billion.
-using NameDigest = std::array<std::uint64_t, 2>;
+// A row's name by a 96-bit digest of its bytes: two different names of a list share one with
+// a chance below one in ten thousand billion, however long the list.
+using NameDigest = std::array<std::uint32_t, 3>;
 
 NameDigest nameDigest(std::string_view name);
 
-// The digests of a list's names, 16 bytes a row however long the names, from which the
-// names given twice are found.
+// The digests of a list's names, 12 bytes a row however long the names, from which the names
+// given twice are found.
 class NameDigests {
 public:
     // `rows`: how many names will come at most, so the digests take no more room than they need.

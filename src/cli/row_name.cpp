@@ -15,16 +15,18 @@ std::string rowFolderName(const QString& name) {
 }
 
 std::string rowNameProblem(const QString& name) {
-    const std::string quoted = "the name \"" + name.toStdString() + "\"";
+    const auto quoted = [&] { return "the name \"" + name.toStdString() + "\""; };
     if (name.isEmpty()) return "the name is empty";
-    if (!name.isValidUtf16()) return quoted + " is not valid Unicode text";
-    if (name == "." || name == "..") return quoted + " is not a plain file name";
+    if (!name.isValidUtf16()) return quoted() + " is not valid Unicode text";
+    if (name == "." || name == "..") return quoted() + " is not a plain file name";
     if (name.contains('/') || name.contains(QChar(0)))
-        return quoted + " holds a slash or NUL; it must be a plain file name";
-    if (holdsControlCharacter(name)) return quoted + " holds a control character";
+        return quoted() + " holds a slash or NUL; it must be a plain file name";
+    if (holdsControlCharacter(name)) return quoted() + " holds a control character";
     if (name.startsWith('.'))
-        return quoted + " starts with a dot; such names are kept for brontel-render's own files";
-    if (rowFolderName(name).size() > 255) return "the name is longer than 255 bytes";
+        return quoted() + " starts with a dot; such names are kept for brontel-render's own files";
+    // Three bytes at most a UTF-16 unit: only a long name needs its bytes counted.
+    if (name.size() > 85 && rowFolderName(name).size() > 255)
+        return "the name is longer than 255 bytes";
     return {};
 }
 
