@@ -152,9 +152,10 @@ std::vector<std::string> repeatedNames(BatchListReader& reader, const std::strin
         if (first == 0) {
             first = row->line;
         } else if (messages.size() < kShownRepeats) {
-            messages.push_back("the name \"" + name.toStdString() + "\" is given by " + listName +
-                               ":" + std::to_string(first) + " and " + listName + ":" +
-                               std::to_string(row->line));
+            std::string message = "the name \"" + name.toStdString() + "\" is given by ";
+            message += listName + ":" + std::to_string(first);
+            message += " and " + listName + ":" + std::to_string(row->line);
+            messages.push_back(std::move(message));
         } else {
             ++more;
         }

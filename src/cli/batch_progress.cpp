@@ -1,5 +1,6 @@
 #include "cli/batch_progress.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace brontel {
@@ -17,8 +18,7 @@ std::string progressText(std::size_t done, std::size_t total, double seconds) {
     std::snprintf(text, sizeof text, "%zu/%zu rows, %.1f/s", done, total, rate);
     if (done < kRowsBeforeEstimate || rate <= 0) return text;
     const double left = static_cast<double>(total - done) / rate;
-    return text + std::string(", ") + std::to_string(static_cast<long long>(left + 0.5)) +
-           " s left";
+    return text + std::string(", ") + std::to_string(std::llround(left)) + " s left";
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ std::vector<CellRequest> requestsOf(const ExportOptions& options, bool withCapti
 std::vector<PerState<QImage>> paintAllCells(const std::vector<CellRequest>& requests,
                                             const CellPainter& paintCell, ExportThreads threads) {
     std::vector<std::future<QImage>> painting;
+    painting.reserve(requests.size());
     for (const CellRequest& request : requests) {
         painting.push_back(started([&paintCell, request] { return paintCell(request); }, threads));
     }
