@@ -11,14 +11,15 @@ RowFlattener::RowFlattener(Colour background, int width, bool large)
     if (!large) return;
     tables_.resize(3);
     const int channels[3] = {redOf(background), greenOf(background), blueOf(background)};
-    for (int c = 0; c < 3; ++c) {
-        for (int alpha = 0; alpha < 256; ++alpha) {
-            for (int value = 0; value < 256; ++value) {
+    for (std::size_t c = 0; c < 3; ++c) {
+        for (std::size_t alpha = 0; alpha < 256; ++alpha) {
+            for (std::size_t value = 0; value < 256; ++value) {
                 // An opaque pixel is its own blend, as flattenRowOver keeps it.
-                const int blended = alpha == 255 ? value : blendChannel(value, channels[c], alpha);
-                tables_[static_cast<std::size_t>(c)]
-                       [static_cast<std::size_t>(alpha * 256 + value)] =
-                           static_cast<std::uint8_t>(blended);
+                const int blended = alpha == 255
+                                        ? static_cast<int>(value)
+                                        : blendChannel(static_cast<int>(value), channels[c],
+                                                       static_cast<int>(alpha));
+                tables_[c][alpha * 256 + value] = static_cast<std::uint8_t>(blended);
             }
         }
     }

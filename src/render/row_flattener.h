@@ -22,7 +22,7 @@ public:
     bool sawTranslucent() const { return translucent_; }
 
 private:
-    using Table = std::array<std::uint8_t, 256 * 256>;  // [alpha][channel]
+    using Table = std::array<std::uint8_t, std::size_t{256} * 256>;  // [alpha][channel]
 
     Colour background_;
     std::vector<Table> tables_;  // red, green and blue; none for a small picture
