@@ -186,6 +186,7 @@ TEST(BatchLimits, AListsRowsCostSixteenBytesEach) {
     list.reserve(kRows * 8);
     for (int i = 0; i < kRows - 1; ++i) list += "r" + QByteArray::number(i) + "\n";
     list += "r0\n";
+    if (!kPeakMemoryIsTheProgramsOwn) GTEST_SKIP() << "a sanitized build's memory is not its own";
     const MeasuredRun run =
         runMeasured(BRONTEL_RENDER_PATH,
                     {"--batch", folder.write("list.csv", list), "-o", folder.filePath("out")});
@@ -207,6 +208,7 @@ TEST(BatchLimits, DesignFilesAreHeldAFewAtATime) {
         folder.write(name, "{\"normal\": {\"picture\": \"picture.bmp\"}}");
         list += "{\"name\":\"" + name.toUtf8() + "\",\"design\":\"" + name.toUtf8() + "\"}\n";
     }
+    if (!kPeakMemoryIsTheProgramsOwn) GTEST_SKIP() << "a sanitized build's memory is not its own";
     const MeasuredRun run =
         runMeasured(BRONTEL_RENDER_PATH,
                     {"--batch", folder.write("list.jsonl", list), "-o", folder.filePath("out")});

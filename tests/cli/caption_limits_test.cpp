@@ -26,6 +26,7 @@ TEST(CaptionLimits, CaptionsOfAnyLengthCostWhatCanShow) {
     design["hot"] = QJsonObject{{"caption", caption}, {"wordWrap", 1}};
     design["pressed"] = QJsonObject{{"caption", caption}, {"hAlign", 2}};
     const QString path = folder.write("design.json", QJsonDocument(design).toJson());
+    if (!kPeakMemoryIsTheProgramsOwn) GTEST_SKIP() << "a sanitized build's memory is not its own";
     const MeasuredRun run = runMeasured(BRONTEL_RENDER_PATH, {path, "-o", folder.filePath("out")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_LE(run.peakBytes, std::size_t{256} << 20);
@@ -43,6 +44,9 @@ TEST(CaptionLimits, ACaptionWhoseFontCannotBeLoadedIsAnErrorNamingTheState) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LD_PRELOAD", BRONTEL_FAIL_OPEN_SHIM_PATH);
+    // A sanitized program wants its runtime first; the shim only wraps calls.
+    environment.insert("ASAN_OPTIONS",
+                       environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
     environment.insert("BRONTEL_FAIL_OPEN", "wqy-microhei");  // the hot caption's font alone
     process.setProcessEnvironment(environment);
     process.start(BRONTEL_RENDER_PATH, {path, "-o", folder.filePath("out")});

@@ -25,26 +25,42 @@ struct Waited {
     std::string err;
 };
 
-// brontel-render into `out` while this process holds the folder's lock for `holdMs`.
-Waited renderWhileLocked(const QString& out, const QStringList& arguments, int holdMs) {
+// When this process lets go of the folder's lock while brontel-render waits for it.
+enum class Release { Soon, WhenTold, WhenDone };
+
+// brontel-render into `out` while this process holds the folder's lock until `release`.
+Waited renderWhileLocked(const QString& out, const QStringList& arguments, Release release) {
     const int fd = ::open(QFile::encodeName(out).constData(), O_RDONLY | O_DIRECTORY);
     auto lock = std::make_unique<FolderLock>(fd);
     EXPECT_TRUE(lock->held());
     QProcess process;
     process.start(BRONTEL_RENDER_PATH, arguments);
     EXPECT_TRUE(process.waitForStarted());
-    std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+    QByteArray err;
+    if (release == Release::Soon) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    } else if (release == Release::WhenTold) {
+        while (!err.contains("waiting for another run") && process.state() == QProcess::Running) {
+            process.waitForReadyRead(100);
+            err += process.readAllStandardError();
+        }
+    } else {
+        EXPECT_TRUE(process.waitForFinished(60000));
+    }
     lock.reset();
-    EXPECT_TRUE(process.waitForFinished(60000));
+    if (process.state() != QProcess::NotRunning) {
+        EXPECT_TRUE(process.waitForFinished(60000));
+    }
     ::close(fd);
+    err += process.readAllStandardError();
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardError().toStdString()};
+            err.toStdString()};
 }
 
 struct LockCase {
     const char* what;
     QStringList options;
-    int holdMs;
+    Release release;
     int exitCode;
     bool told;  // "waiting for another run" was said
 };
@@ -53,10 +69,10 @@ struct LockCase {
 // wait: exit status 2 with nothing written when it runs out.
 TEST(OutputLock, ARunWaitingForAnotherSaysSoAndWaitBoundsIt) {
     const LockCase cases[] = {
-        {"a short wait", {}, 300, 0, false},
-        {"a long wait", {}, 2500, 0, true},
-        {"--wait shorter than the other run", {"--wait", "0.5"}, 1500, 2, false},
-        {"--wait longer than the other run", {"--wait", "6"}, 2500, 0, true},
+        {"a short wait", {}, Release::Soon, 0, false},
+        {"a long wait", {}, Release::WhenTold, 0, true},
+        {"--wait shorter than the other run", {"--wait", "0.5"}, Release::WhenDone, 2, false},
+        {"--wait longer than the other run", {"--wait", "60"}, Release::WhenTold, 0, true},
     };
     for (const LockCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -65,7 +81,7 @@ TEST(OutputLock, ARunWaitingForAnotherSaysSoAndWaitBoundsIt) {
         const QString out = folder.filePath("out");
         ASSERT_TRUE(QDir().mkdir(out));
         const Waited run =
-            renderWhileLocked(out, QStringList{design, "-o", out} + c.options, c.holdMs);
+            renderWhileLocked(out, QStringList{design, "-o", out} + c.options, c.release);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
         const std::string told =
             QStringLiteral("brontel-render: waiting for another run into \"%1\"")

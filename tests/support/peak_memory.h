@@ -14,6 +14,20 @@ extern char** environ;
 
 namespace brontel {
 
+// A sanitized build holds shadow memory and keeps freed blocks in quarantine: its peak says
+// nothing of the program's own, and tests of memory bounds are left to the other builds.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kPeakMemoryIsTheProgramsOwn = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kPeakMemoryIsTheProgramsOwn = false;
+#else
+inline constexpr bool kPeakMemoryIsTheProgramsOwn = true;
+#endif
+#else
+inline constexpr bool kPeakMemoryIsTheProgramsOwn = true;
+#endif
+
 // How a program run to its end went: its exit status (-1 when a signal ended it) and the
 // most memory it held resident at once.
 struct MeasuredRun {
