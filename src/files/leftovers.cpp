@@ -57,6 +57,23 @@ bool isLeftover(const std::string& name, std::span<const std::string> setNames) 
     });
 }
 
+// Removes the files and links in the batch row's new folder `name` inside `parent` and then
+// the folder itself, unless a live run holds it.
+void removeStagingFolder(int parent, const std::string& name) {
+    const int fd = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    // A live run holds its new folder locked from its making until it takes its name.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return;
+    }
+    for (const std::string& entry : folderEntries(fd, [](const std::string&) { return true; })) {
+        ::unlinkat(fd, entry.c_str(), 0);
+    }
+    ::close(fd);
+    ::unlinkat(parent, name.c_str(), AT_REMOVEDIR);
+}
+
 }  // namespace
 
 void clearLeftovers(int folder, std::span<const std::string> setNames) {
@@ -74,21 +91,6 @@ void clearLeftovers(int folder, std::span<const std::string> setNames) {
             ::unlinkat(folder, name.c_str(), 0);
         }
     }
-}
-
-bool removeStagingFolder(int parent, const std::string& name) {
-    const int fd = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return false;
-    // A live run holds its new folder locked from its making until it takes its name.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return false;
-    }
-    for (const std::string& entry : folderEntries(fd, [](const std::string&) { return true; })) {
-        ::unlinkat(fd, entry.c_str(), 0);
-    }
-    ::close(fd);
-    return ::unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0;
 }
 
 }  // namespace brontel

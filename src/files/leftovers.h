@@ -12,8 +12,4 @@ namespace brontel {
 // the writer left beside the names in `setNames`. Call it holding the folder's lock.
 void clearLeftovers(int folder, std::span<const std::string> setNames);
 
-// Removes the files and links in the batch row's new folder `name` inside `parent` and then
-// the folder itself, unless a live run holds it. False when something is left.
-bool removeStagingFolder(int parent, const std::string& name);
-
 }  // namespace brontel
