@@ -180,13 +180,13 @@ TEST(BatchLimits, CtrlCStopsABatchWithWholeRowsAndASummary) {
 // A long list costs about 16 bytes a row before anything is drawn, however many rows: here
 // a million, refused for a name given twice at its end.
 TEST(BatchLimits, AListsRowsCostSixteenBytesEach) {
+    if (!kPeakMemoryIsTheProgramsOwn) GTEST_SKIP() << "a sanitized build's memory is not its own";
     const ScratchFolder folder;
     constexpr int kRows = 1000000;
     QByteArray list = "name\n";
     list.reserve(kRows * 8);
     for (int i = 0; i < kRows - 1; ++i) list += "r" + QByteArray::number(i) + "\n";
     list += "r0\n";
-    if (!kPeakMemoryIsTheProgramsOwn) GTEST_SKIP() << "a sanitized build's memory is not its own";
     const MeasuredRun run =
         runMeasured(BRONTEL_RENDER_PATH,
                     {"--batch", folder.write("list.csv", list), "-o", folder.filePath("out")});
@@ -197,6 +197,7 @@ TEST(BatchLimits, AListsRowsCostSixteenBytesEach) {
 // Design files named by rows are held a few at a time, not all at once: forty designs, each
 // carrying its own copy of a 2 MiB picture, are drawn within the memory of a few.
 TEST(BatchLimits, DesignFilesAreHeldAFewAtATime) {
+    if (!kPeakMemoryIsTheProgramsOwn) GTEST_SKIP() << "a sanitized build's memory is not its own";
     const ScratchFolder folder;
     QImage picture(1024, 512, QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y)
@@ -208,7 +209,6 @@ TEST(BatchLimits, DesignFilesAreHeldAFewAtATime) {
         folder.write(name, "{\"normal\": {\"picture\": \"picture.bmp\"}}");
         list += "{\"name\":\"" + name.toUtf8() + "\",\"design\":\"" + name.toUtf8() + "\"}\n";
     }
-    if (!kPeakMemoryIsTheProgramsOwn) GTEST_SKIP() << "a sanitized build's memory is not its own";
     const MeasuredRun run =
         runMeasured(BRONTEL_RENDER_PATH,
                     {"--batch", folder.write("list.jsonl", list), "-o", folder.filePath("out")});

@@ -18,6 +18,7 @@ using testing::HasSubstr;
 // Four captions of 8 MiB each, on one line and wrapped, left and right aligned: the work is
 // bounded by what can show on the faces, so memory stays bounded however long they are.
 TEST(CaptionLimits, CaptionsOfAnyLengthCostWhatCanShow) {
+    if (!kPeakMemoryIsTheProgramsOwn) GTEST_SKIP() << "a sanitized build's memory is not its own";
     const ScratchFolder folder;
     const QString caption = QString("xy ").repeated(3 << 20).left(8 << 20);
     QJsonObject design;
@@ -26,7 +27,6 @@ TEST(CaptionLimits, CaptionsOfAnyLengthCostWhatCanShow) {
     design["hot"] = QJsonObject{{"caption", caption}, {"wordWrap", 1}};
     design["pressed"] = QJsonObject{{"caption", caption}, {"hAlign", 2}};
     const QString path = folder.write("design.json", QJsonDocument(design).toJson());
-    if (!kPeakMemoryIsTheProgramsOwn) GTEST_SKIP() << "a sanitized build's memory is not its own";
     const MeasuredRun run = runMeasured(BRONTEL_RENDER_PATH, {path, "-o", folder.filePath("out")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_LE(run.peakBytes, std::size_t{256} << 20);
