@@ -107,8 +107,9 @@ void expectKind(const ReadingContext& ctx, const std::string& field, const JsonV
 
 int readInteger(const ReadingContext& ctx, const std::string& field, const JsonValue& value) {
     if (ctx.textValues && value.kind() == Kind::String) {
+        // "nan" and "inf" read as numbers, but a list cell writing them wrote no integer.
         const auto number = numberInText(value);
-        if (!number)
+        if (!number || !std::isfinite(*number))
             ctx.fail(value, field, "expected an integer, found \"" + value.string() + "\"");
         return wholeNumber(ctx, field, value, *number);
     }

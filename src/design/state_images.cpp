@@ -7,6 +7,7 @@
 #include "export/corner_coverage.h"
 #include "export/rounded_region.h"
 #include "render/face_painter.h"
+#include "render/shared_pictures.h"
 
 namespace brontel {
 namespace {
@@ -43,6 +44,21 @@ ButtonLook buttonLookOf(const Design& design) {
         look.faces[indexOf(state)] = design.states[indexOf(state)].face;
     }
     return look;
+}
+
+std::vector<std::shared_ptr<const ShownPicture>> holdDesignPictures(
+    const Design& design, std::span<const CellRequest> requests, const DesktopTheme& desktop) {
+    std::vector<PictureUse> uses;
+    for (const CellRequest& request : requests) {
+        if (design.states[indexOf(request.state)].face.picture().empty()) continue;
+        const Design scaled = scaledDesign(design, request.scale);
+        const FaceStyle& face = scaled.states[indexOf(request.state)].face;
+        if (face.picture().empty()) continue;
+        const QSize size(scaled.width, scaled.height);
+        uses.push_back(
+            {face.picture(), pictureNeedOf(face, size, scaledTheme(desktop, request.scale))});
+    }
+    return holdShownPictures(uses);
 }
 
 QImage drawCell(const Design& design, const CellRequest& request, const DesktopTheme& desktop) {
