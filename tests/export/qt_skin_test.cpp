@@ -20,6 +20,7 @@
 #include "design/state_images.h"
 #include "export/export_file_names.h"
 #include "support/scratch_folder.h"
+#include "support/test_paths.h"
 
 namespace brontel {
 namespace {
@@ -52,7 +53,7 @@ protected:
                    const QStringList& more = {}) {
         const QString design = folder.write("d.json", designText);
         QProcess process;
-        process.start(BRONTEL_RENDER_PATH,
+        process.start(test_paths::kRenderProgram,
                       QStringList{design, "-o", kit(), "--format", "png", "--kit", "qss"} + more);
         EXPECT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitCode(), 0);
