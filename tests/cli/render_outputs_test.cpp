@@ -28,7 +28,7 @@ protected:
     QString render(const QStringList& options) { return renderDesigns({design}, options); }
 
     QString renderDesigns(const QStringList& designs, const QStringList& options) {
-        const QString out = folder.filePath("out" + QString::number(++runs));
+        QString out = folder.filePath("out" + QString::number(++runs));
         QProcess process;
         process.start(test_paths::kRenderProgram, designs + QStringList{"-o", out} + options);
         EXPECT_TRUE(process.waitForFinished(60000));

@@ -112,7 +112,8 @@ int differences(const QImage& page, const QImage& image, QPoint from = {}) {
 }
 
 QRgb rgbOf(Colour colour) {
-    return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    return qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                static_cast<int>((colour >> 16) & 0xFF));
 }
 
 TEST_F(CssSkin, TheBrowserShowsTheImagesInEveryStateAndDrawsTheCaption) {

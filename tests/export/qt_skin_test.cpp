@@ -133,7 +133,9 @@ TEST_F(QtSkin, AtTheDesignsSizeTheButtonShowsTheImagesAndQtDrawsTheCaption) {
         EXPECT_GT(differences(bare, captioned, kEverywhere), 20);
         bool inked = false;
         const Colour colour = design.states[indexOf(state)].face.textColour();
-        const QRgb designInk = qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+        const QRgb designInk =
+            qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                 static_cast<int>((colour >> 16) & 0xFF));
         for (int y = 0; y < 40; ++y) {
             for (int x = 0; x < 120; ++x) {
                 if (inCaption(x, y) && captioned.pixel(x, y) == designInk) inked = true;

@@ -52,6 +52,7 @@ TEST_P(FileSetPermissions, AReadOnlyFileOrFolderIsKeptAndRefusesTheSet) {
     ASSERT_EQ(::chmod(made.c_str(), c.folder ? 0555 : 0444), 0);
     const std::uint8_t image[] = {'n', 'e', 'w'};
     std::vector<OutputFile> files;
+    files.reserve(names.size());
     for (const std::string& name : names) files.push_back({name, image});
 
     const auto failure = writeFileSet(local(folder.path()), files);
