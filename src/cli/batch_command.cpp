@@ -54,7 +54,9 @@ QString textOf(const BatchCell* cell, std::string& problem, const char* field) {
 }
 
 RowJob jobOf(const BatchRow& row, const std::string& listName, const QDir& listFolder) {
-    RowJob job{row.line, listName + ":" + std::to_string(row.line), {}, {}, {}, row.problem};
+    RowJob job{.line = row.line,
+               .source = listName + ":" + std::to_string(row.line),
+               .problem = row.problem};
     if (!job.problem.empty()) return job;
     std::string problem;
     const BatchCell* name = cellNamed(row, "name");
@@ -112,7 +114,10 @@ public:
 
 private:
     bool loadOne(const QString& path, std::ostream& err) {
-        if (path.isEmpty()) return designs_.emplace(path, initialDesign()).second || true;
+        if (path.isEmpty()) {
+            designs_.emplace(path, initialDesign());
+            return true;
+        }
         const DesignReading reading = readDesign(path);
         for (const std::string& warning : reading.warnings) {
             err << "brontel-render: warning: " << warning << "\n";
@@ -213,10 +218,16 @@ int runBatch(const BatchRequest& request, std::ostream& err,
     keepFreedMemoryForReuse();
     PictureFiles pictureFiles;
     BatchListReader reader(*list, listName);
-    const RowSettings settings{
-        &designs.all(),       request.baseDesign, reader.fromText(), listFolder.absolutePath(),
-        request.outputFolder, output.fd,          request.options,   request.jobs,
-        request.showProgress, &pictureFiles};
+    const RowSettings settings{.designs = &designs.all(),
+                               .baseDesign = request.baseDesign,
+                               .fromText = reader.fromText(),
+                               .listFolder = listFolder.absolutePath(),
+                               .outputFolder = request.outputFolder,
+                               .outputFolderFd = output.fd,
+                               .options = request.options,
+                               .jobs = request.jobs,
+                               .showProgress = request.showProgress,
+                               .pictureFiles = &pictureFiles};
     return drawRows(
         settings, found.rows,
         [&]() -> std::optional<RowJob> {

@@ -54,9 +54,13 @@ std::optional<std::string> applyCells(const RowJob& job, const RowSettings& sett
                                       Design& design, std::vector<std::string>& warnings) {
     for (const BatchCell& cell : job.cells) {
         for (const std::string& name : fieldNames(cell.field)) {
-            const DesignFieldValue field{
-                name,      cell.value,           settings.fromText, job.source, settings.listFolder,
-                &warnings, settings.pictureFiles};
+            const DesignFieldValue field{.name = name,
+                                         .value = cell.value,
+                                         .fromText = settings.fromText,
+                                         .source = job.source,
+                                         .folder = settings.listFolder,
+                                         .warnings = &warnings,
+                                         .pictureFiles = settings.pictureFiles};
             if (auto problem = setDesignField(design, field)) return problem;
         }
     }
@@ -80,15 +84,6 @@ std::optional<Design> rowDesign(const RowSettings& settings, const RowJob& job,
     if (!problem) return design;
     outcome.fail(*problem);
     return std::nullopt;
-}
-
-std::vector<OutputFile> outputFilesOf(const std::vector<ExportFile>& files) {
-    std::vector<OutputFile> set;
-    set.reserve(files.size());
-    for (const ExportFile& file : files) {
-        set.push_back({QFile::encodeName(file.name).toStdString(), file.bytes});
-    }
-    return set;
 }
 
 // Staged rows whose outcomes wait until their sets have taken their names.

@@ -20,9 +20,9 @@ namespace brontel {
 struct RowJob {
     int line = 0;
     std::string source;  // names the row in messages: "list.csv:3"
-    QString name;
-    QString design;  // the design file it starts from; empty for the batch's base design
-    std::vector<BatchCell> cells;
+    QString name{};
+    QString design{};  // the design file it starts from; empty for the batch's base design
+    std::vector<BatchCell> cells{};
     std::string problem;
 };
 

@@ -75,15 +75,14 @@ struct Invocation {
     int jobs = 0;              // --jobs; 0: one per processor
     QString outputFolder;
     ExportOptions options;
-    QStringList optionsGiven;  // each option may be given once
+    bool exportChosen = false;  // any export option given: `options` replace the design's own
+    QStringList optionsGiven;   // each option may be given once
 
     // The export options of the command line, or none when it names none, so that each
     // design's own choices apply.
     std::optional<ExportOptions> givenExportOptions() const {
-        for (const char* option : {"--format", "--scale", "--sheet", "--kit"}) {
-            if (optionsGiven.contains(QLatin1String(option))) return options;
-        }
-        return std::nullopt;
+        if (!exportChosen) return std::nullopt;
+        return options;
     }
 };
 
@@ -97,28 +96,28 @@ struct Problem {
     std::string message;
 };
 
-// The factor written exactly as one of the accepted digits, or nothing.
-std::optional<int> scaleNamed(const QString& text) {
-    for (int factor = kSmallestScale; factor <= kLargestScale; ++factor) {
-        if (text == QString::number(factor)) return factor;
+// The factors of a comma-separated list as written: each a plain whole number, anything else
+// listed as 0, which no export takes.
+std::vector<int> scalesListed(const QString& list) {
+    std::vector<int> scales;
+    for (const QString& item : list.split(',')) {
+        bool ok = false;
+        const int factor = item.toInt(&ok);
+        scales.push_back(ok && item == QString::number(factor) ? factor : 0);
     }
-    return std::nullopt;
+    return scales;
 }
 
 // The factors of a comma-separated list, ascending; each accepted factor at most once.
 std::vector<int> scalesNamed(const QString& list) {
-    const auto refuse = [&] {
+    ExportOptions listed;
+    listed.scales = scalesListed(list);
+    if (exportOptionsProblem(listed)) {
         throw Problem{"--scale must list factors from 1 to 4 once each, such as 1,2; found \"" +
                       list.toStdString() + "\""};
-    };
-    std::vector<int> scales;
-    for (const QString& item : list.split(',')) {
-        const auto factor = scaleNamed(item);
-        if (!factor || std::find(scales.begin(), scales.end(), *factor) != scales.end()) refuse();
-        scales.push_back(*factor);
     }
-    std::sort(scales.begin(), scales.end());
-    return scales;
+    std::sort(listed.scales.begin(), listed.scales.end());
+    return listed.scales;
 }
 
 // A sheet on the command line is one of the two sheets; four files need no option.
@@ -150,36 +149,44 @@ int jobsNamed(const QString& text) {
     return jobs;
 }
 
-// Stores the value of an option that takes one; a repeated option is refused.
-void takeOptionValue(const QString& option, const QString& value, Invocation& invocation) {
-    if (invocation.optionsGiven.contains(option)) {
-        throw Problem{"unexpected argument \"" + option.toStdString() + "\""};
+// An option that takes a value: its name, whether it is one of the export choices, and
+// where its value goes.
+struct ValueOption {
+    const char* name;
+    bool exportChoice;
+    void (*take)(const QString& value, Invocation& invocation);
+};
+
+constexpr ValueOption kValueOptions[] = {
+    {"-o", false, [](const QString& value, Invocation& i) { i.outputFolder = value; }},
+    {"--batch", false, [](const QString& value, Invocation& i) { i.listPath = value; }},
+    {"--design", false, [](const QString& value, Invocation& i) { i.baseDesign = value; }},
+    {"--jobs", false, [](const QString& value, Invocation& i) { i.jobs = jobsNamed(value); }},
+    {"--format", true,
+     [](const QString& value, Invocation& i) { i.options.format = formatNamed(value); }},
+    {"--scale", true,
+     [](const QString& value, Invocation& i) { i.options.scales = scalesNamed(value); }},
+    {"--sheet", true,
+     [](const QString& value, Invocation& i) { i.options.layout = sheetOption(value); }},
+    {"--kit", true, [](const QString& value, Invocation& i) { i.options.kit = kitOption(value); }},
+};
+
+const ValueOption* valueOptionNamed(const QString& argument) {
+    for (const ValueOption& option : kValueOptions) {
+        if (argument == QLatin1String(option.name)) return &option;
     }
-    invocation.optionsGiven.append(option);
-    ExportOptions& options = invocation.options;
-    if (option == "-o") {
-        invocation.outputFolder = value;
-    } else if (option == "--batch") {
-        invocation.listPath = value;
-    } else if (option == "--design") {
-        invocation.baseDesign = value;
-    } else if (option == "--jobs") {
-        invocation.jobs = jobsNamed(value);
-    } else if (option == "--format") {
-        options.format = formatNamed(value);
-    } else if (option == "--scale") {
-        options.scales = scalesNamed(value);
-    } else if (option == "--sheet") {
-        options.layout = sheetOption(value);
-    } else {
-        options.kit = kitOption(value);
-    }
+    return nullptr;
 }
 
-bool takesValue(const QString& argument) {
-    return argument == "-o" || argument == "--batch" || argument == "--design" ||
-           argument == "--jobs" || argument == "--format" || argument == "--scale" ||
-           argument == "--sheet" || argument == "--kit";
+// Stores the value of an option that takes one; a repeated option is refused.
+void takeOptionValue(const ValueOption& option, const QString& value, Invocation& invocation) {
+    const QString name = QLatin1String(option.name);
+    if (invocation.optionsGiven.contains(name)) {
+        throw Problem{"unexpected argument \"" + name.toStdString() + "\""};
+    }
+    invocation.optionsGiven.append(name);
+    invocation.exportChosen = invocation.exportChosen || option.exportChoice;
+    option.take(value, invocation);
 }
 
 void checkBatchArguments(const Invocation& invocation) {
@@ -195,12 +202,12 @@ Invocation parseRender(const QStringList& arguments) {
     Invocation invocation;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (takesValue(argument)) {
+        if (const ValueOption* option = valueOptionNamed(argument)) {
             if (i + 1 == arguments.size()) {
                 throw Problem{argument == "-o" ? "-o needs an output folder"
                                                : argument.toStdString() + " needs a value"};
             }
-            takeOptionValue(argument, arguments[++i], invocation);
+            takeOptionValue(*option, arguments[++i], invocation);
         } else if (argument.startsWith('-')) {
             throw Problem{"unexpected argument \"" + argument.toStdString() + "\""};
         } else if (!invocation.designPath.isEmpty()) {
@@ -214,7 +221,8 @@ Invocation parseRender(const QStringList& arguments) {
         throw Problem{"no design file given"};
     }
     if (invocation.outputFolder.isEmpty()) throw Problem{"no output folder given (-o OUTDIR)"};
-    if (invocation.options.kit == SkinKit::Qss && invocation.options.layout != SheetLayout::Files) {
+    // The scales were checked as they were read: what is left is the combination.
+    if (exportOptionsProblem(invocation.options)) {
         throw Problem{"--kit qss names the four images; it takes no --sheet"};
     }
     return invocation;

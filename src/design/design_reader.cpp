@@ -376,7 +376,7 @@ std::map<std::string, ControlState> readControls(const Context& ctx, const std::
 // The design's export choices; see readExportOptions.
 ExportOptions readExport(const Context& ctx, const QJsonValue& value) {
     auto options = readExportOptions(value);
-    if (const auto* problem = std::get_if<ExportOptionsProblem>(&options)) {
+    if (const auto* problem = std::get_if<ExportObjectProblem>(&options)) {
         ctx.fail(problem->field, problem->what);
     }
     return std::get<ExportOptions>(options);

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kField = "export";
 
 struct Problem {
-    ExportOptionsProblem problem;
+    ExportObjectProblem problem;
 };
 
 [[noreturn]] void fail(const QString& key, const std::string& what) {
@@ -50,28 +50,38 @@ ImageFormat formatNamed(const QString& key, const QJsonValue& value) {
     fail(key, notOneOf(text, QStringLiteral("bmp, png")));
 }
 
-int scaleOf(const QString& key, const QJsonValue& value) {
+// A factor as listed; anything but a whole number is out of range.
+int scaleOf(const QJsonValue& value) {
     const double number = value.toDouble();
     for (int scale = kSmallestScale; scale <= kLargestScale; ++scale) {
         if (value.isDouble() && number == scale) return scale;
     }
-    fail(key, "each scale must be a whole number from 1 to 4");
+    return 0;
 }
 
 std::vector<int> scalesOf(const QString& key, const QJsonValue& value) {
     if (!value.isArray()) failType(key, "an array", value);
     std::vector<int> scales;
     const QJsonArray items = value.toArray();
-    for (const QJsonValue item : items) {
-        const int scale = scaleOf(key, item);
-        if (std::find(scales.begin(), scales.end(), scale) != scales.end()) {
-            fail(key, "scale " + std::to_string(scale) + " is listed twice");
-        }
-        scales.push_back(scale);
-    }
-    if (scales.empty()) fail(key, "an export needs at least one scale");
-    std::sort(scales.begin(), scales.end());
+    for (const QJsonValue item : items) scales.push_back(scaleOf(item));
     return scales;
+}
+
+// Members are read in the order of their names, "scales" last among them, so a problem of
+// the combination comes after a bad member.
+[[noreturn]] void failCombination(const ExportOptionsProblem& problem) {
+    using Kind = ExportOptionsProblem::Kind;
+    switch (problem.kind) {
+        case Kind::NoScale:
+            fail("scales", "an export needs at least one scale");
+        case Kind::ScaleOutOfRange:
+            fail("scales", "each scale must be a whole number from 1 to 4");
+        case Kind::ScaleRepeated:
+            fail("scales", "scale " + std::to_string(problem.scale) + " is listed twice");
+        case Kind::QtSkinWithSheet:
+            break;
+    }
+    fail("layout", "the Qt skin names the four images; it takes the layout \"files\"");
 }
 
 void readMember(const QString& key, const QJsonValue& value, ExportOptions& options) {
@@ -97,15 +107,14 @@ ExportOptions readObject(const QJsonValue& value) {
     for (auto it = object.begin(); it != object.end(); ++it) {
         readMember(it.key(), it.value(), options);
     }
-    if (options.kit == SkinKit::Qss && options.layout != SheetLayout::Files) {
-        fail("layout", "the Qt skin names the four images; it takes the layout \"files\"");
-    }
+    if (const auto problem = exportOptionsProblem(options)) failCombination(*problem);
+    std::sort(options.scales.begin(), options.scales.end());
     return options;
 }
 
 }  // namespace
 
-std::variant<ExportOptions, ExportOptionsProblem> readExportOptions(const QJsonValue& value) {
+std::variant<ExportOptions, ExportObjectProblem> readExportOptions(const QJsonValue& value) {
     try {
         return readObject(value);
     } catch (const Problem& problem) {

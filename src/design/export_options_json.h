@@ -9,7 +9,7 @@
 namespace brontel {
 
 // Where a design's "export" object breaks the format: the dotted field and what is wrong.
-struct ExportOptionsProblem {
+struct ExportObjectProblem {
     std::string field;
     std::string what;
 };
@@ -20,7 +20,7 @@ struct ExportOptionsProblem {
 // or "horizontal"; kit "none", "qss" or "css". A member left out keeps its default; any
 // other member, value or type is a problem. The Qt skin names the four images, so it takes
 // no sheet layout.
-std::variant<ExportOptions, ExportOptionsProblem> readExportOptions(const QJsonValue& value);
+std::variant<ExportOptions, ExportObjectProblem> readExportOptions(const QJsonValue& value);
 
 // The choices as the "export" object's text, every member written, on one line.
 std::string exportOptionsJson(const ExportOptions& options);

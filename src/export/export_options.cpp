@@ -1,5 +1,6 @@
 #include "export/export_options.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -47,6 +48,24 @@ QString nameOf(SheetLayout layout) {
 
 QString nameOf(SkinKit kit) {
     return nameIn(kit, kKitNames);
+}
+
+std::optional<ExportOptionsProblem> exportOptionsProblem(const ExportOptions& options) {
+    using Kind = ExportOptionsProblem::Kind;
+    const std::vector<int>& scales = options.scales;
+    if (scales.empty()) return ExportOptionsProblem{Kind::NoScale};
+    for (auto it = scales.begin(); it != scales.end(); ++it) {
+        if (*it < kSmallestScale || *it > kLargestScale) {
+            return ExportOptionsProblem{Kind::ScaleOutOfRange, *it};
+        }
+        if (std::find(scales.begin(), it, *it) != it) {
+            return ExportOptionsProblem{Kind::ScaleRepeated, *it};
+        }
+    }
+    if (options.kit == SkinKit::Qss && options.layout != SheetLayout::Files) {
+        return ExportOptionsProblem{Kind::QtSkinWithSheet};
+    }
+    return std::nullopt;
 }
 
 }  // namespace brontel

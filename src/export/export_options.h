@@ -38,4 +38,22 @@ struct ExportOptions {
     bool operator==(const ExportOptions&) const = default;
 };
 
+// Why a set of choices is no export's, as data each program words in its own way.
+struct ExportOptionsProblem {
+    enum class Kind {
+        NoScale,          // an export draws at least one scale
+        ScaleOutOfRange,  // every factor is from kSmallestScale to kLargestScale
+        ScaleRepeated,    // each factor once
+        QtSkinWithSheet,  // the Qt skin names the four images, so it takes no sheet
+    };
+    Kind kind;
+    int scale = 0;  // the factor at fault, for the scale kinds
+
+    bool operator==(const ExportOptionsProblem&) const = default;
+};
+
+// The first reason, in the order of the scales as listed, why the options cannot be
+// exported as they stand; nothing when they can. Does not ask that the scales be sorted.
+std::optional<ExportOptionsProblem> exportOptionsProblem(const ExportOptions& options);
+
 }  // namespace brontel

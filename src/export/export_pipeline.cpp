@@ -168,14 +168,18 @@ ExportFiles buildExportFiles(const ExportOptions& options, const ButtonLook& loo
     return result;
 }
 
-std::optional<FileSetFailure> writeExportFiles(const QString& folder,
-                                               const std::vector<ExportFile>& files) {
+std::vector<OutputFile> outputFilesOf(const std::vector<ExportFile>& files) {
     std::vector<OutputFile> set;
     set.reserve(files.size());
     for (const ExportFile& file : files) {
         set.push_back({QFile::encodeName(file.name).toStdString(), file.bytes});
     }
-    return writeFileSet(QFile::encodeName(folder).toStdString(), set);
+    return set;
+}
+
+std::optional<FileSetFailure> writeExportFiles(const QString& folder,
+                                               const std::vector<ExportFile>& files) {
+    return writeFileSet(QFile::encodeName(folder).toStdString(), outputFilesOf(files));
 }
 
 }  // namespace brontel

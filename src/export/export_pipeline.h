@@ -56,6 +56,9 @@ ExportFiles buildExportFiles(const ExportOptions& options, const ButtonLook& loo
                              const CellPainter& paintCell,
                              ExportThreads threads = ExportThreads::PerImage);
 
+// The files as the set writer takes them, each named in the system's encoding.
+std::vector<OutputFile> outputFilesOf(const std::vector<ExportFile>& files);
+
 // Writes the files into the existing `folder` as one set, all or none. A failure names the
 // file (or the folder) and the system's reason; see writeFileSet.
 std::optional<FileSetFailure> writeExportFiles(const QString& folder,

@@ -112,18 +112,19 @@ void ExportAsDialog::chooseFolder() {
     if (!chosen.isEmpty()) folderField_->setText(chosen);
 }
 
-// An export needs at least one scale.
+// Only the scales can leave nothing to export: a Qt skin with a sheet is mended in options().
 void ExportAsDialog::updateExportButton() {
-    bool any = false;
-    for (const QCheckBox* box : scaleBoxes_) any = any || box->isChecked();
-    exportButton_->setEnabled(any);
+    const auto problem = exportOptionsProblem(shownOptions());
+    exportButton_->setEnabled(!problem ||
+                              problem->kind == ExportOptionsProblem::Kind::QtSkinWithSheet);
 }
 
 QString ExportAsDialog::folder() const {
     return folderField_->text();
 }
 
-ExportOptions ExportAsDialog::options() const {
+// The choices as the controls show them.
+ExportOptions ExportAsDialog::shownOptions() const {
     ExportOptions options;
     options.format = static_cast<ImageFormat>(formatBox_->currentData().toInt());
     options.scales.clear();
@@ -132,8 +133,16 @@ ExportOptions ExportAsDialog::options() const {
     }
     options.layout = static_cast<SheetLayout>(layoutBox_->currentData().toInt());
     options.kit = static_cast<SkinKit>(kitBox_->currentData().toInt());
+    return options;
+}
+
+ExportOptions ExportAsDialog::options() const {
+    ExportOptions options = shownOptions();
     // The Qt sheet names the four images: it comes with them, never with a sheet.
-    if (options.kit == SkinKit::Qss) options.layout = SheetLayout::Files;
+    const auto problem = exportOptionsProblem(options);
+    if (problem && problem->kind == ExportOptionsProblem::Kind::QtSkinWithSheet) {
+        options.layout = SheetLayout::Files;
+    }
     return options;
 }
 

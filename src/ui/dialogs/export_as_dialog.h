@@ -29,6 +29,7 @@ private:
     void showOptions(const ExportOptions& options);
     void chooseFolder();
     void updateExportButton();
+    ExportOptions shownOptions() const;
 
     QLineEdit* folderField_ = nullptr;
     QComboBox* formatBox_ = nullptr;
