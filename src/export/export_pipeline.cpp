@@ -40,16 +40,35 @@ auto started(const Work& work, ExportThreads threads) {
     return result;
 }
 
-// The cells of every scale, in the order of the options' scales, each painted on a thread
-// of its own when the export has threads: a cell's painting shares nothing with another's.
-std::vector<PerState<QImage>> paintAllCells(const ExportOptions& options, bool withCaption,
+// The cells one scale needs, in sheet order: the four states, then the normal face with its
+// focus ring when the button has one.
+std::vector<CellRequest> cellRequests(const ExportOptions& options, int scale, bool withCaption,
+                                      const ButtonLook& look) {
+    std::vector<CellRequest> requests;
+    for (ButtonState state : kButtonStates) {
+        requests.push_back({state, scale, options.format, withCaption});
+    }
+    if (look.focusRing) {
+        requests.push_back({ButtonState::Normal, scale, options.format, withCaption, true});
+    }
+    return requests;
+}
+
+QString cellFileName(const CellRequest& request) {
+    const QString name = request.focused ? focusImageFileName(request.format)
+                                         : stateImageFileName(request.state, request.format);
+    return scaledFileName(name, request.scale);
+}
+
+// The cells of every scale, each painted on a thread of its own when the export has threads:
+// a cell's painting shares nothing with another's.
+std::vector<std::vector<QImage>> paintCells(const std::vector<std::vector<CellRequest>>& requests,
                                             const CellPainter& paintCell, ExportThreads threads) {
-    std::vector<PerState<std::future<QImage>>> painting(options.scales.size());
-    for (std::size_t i = 0; i < options.scales.size(); ++i) {
-        for (ButtonState state : kButtonStates) {
-            const CellRequest request{state, options.scales[i], options.format, withCaption};
-            painting[i][indexOf(state)] =
-                started([&paintCell, request] { return paintCell(request); }, threads);
+    std::vector<std::vector<std::future<QImage>>> painting(requests.size());
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        for (const CellRequest& request : requests[i]) {
+            painting[i].push_back(
+                started([&paintCell, request] { return paintCell(request); }, threads));
         }
     }
     // Every cell is done before any result is taken, so none is still painting through
@@ -57,11 +76,9 @@ std::vector<PerState<QImage>> paintAllCells(const ExportOptions& options, bool w
     for (auto& scale : painting) {
         for (std::future<QImage>& cell : scale) cell.wait();
     }
-    std::vector<PerState<QImage>> cells(options.scales.size());
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        for (ButtonState state : kButtonStates) {
-            cells[i][indexOf(state)] = painting[i][indexOf(state)].get();
-        }
+    std::vector<std::vector<QImage>> cells(requests.size());
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        for (std::future<QImage>& cell : painting[i]) cells[i].push_back(cell.get());
     }
     return cells;
 }
@@ -72,9 +89,11 @@ struct PendingFile {
     std::future<Bytes> bytes;
 };
 
-// Begins encoding the files of one scale: the four cells' files, or one sheet of them.
-void encodeScale(const ExportOptions& options, int scale, const PerState<QImage>& cells,
-                 ExportThreads threads, std::vector<PendingFile>& pending) {
+// Begins encoding the files of one scale: a file per cell, or one sheet of them.
+void encodeScale(const ExportOptions& options, const std::vector<CellRequest>& requests,
+                 const std::vector<QImage>& cells, ExportThreads threads,
+                 std::vector<PendingFile>& pending) {
+    const int scale = requests.front().scale;
     const auto add = [&](QString name, const QImage& image) {
         const ImageFormat format = options.format;
         pending.push_back(
@@ -85,10 +104,7 @@ void encodeScale(const ExportOptions& options, int scale, const PerState<QImage>
             stackCells(cells, options.layout));
         return;
     }
-    for (ButtonState state : kButtonStates) {
-        add(scaledFileName(stateImageFileName(state, options.format), scale),
-            cells[indexOf(state)]);
-    }
+    for (std::size_t i = 0; i < requests.size(); ++i) add(cellFileName(requests[i]), cells[i]);
 }
 
 // Paints and encodes the images of every scale; false, with the problem set, when one
@@ -97,11 +113,14 @@ void encodeScale(const ExportOptions& options, int scale, const PerState<QImage>
 // encoded on its own.
 bool addImages(const ExportOptions& options, bool withCaption, const ButtonLook& look,
                const CellPainter& paintCell, ExportThreads threads, ExportFiles& result) {
-    const std::vector<PerState<QImage>> cells =
-        paintAllCells(options, withCaption, paintCell, threads);
+    std::vector<std::vector<CellRequest>> requests;
+    for (int scale : options.scales) {
+        requests.push_back(cellRequests(options, scale, withCaption, look));
+    }
+    const std::vector<std::vector<QImage>> cells = paintCells(requests, paintCell, threads);
     std::vector<PendingFile> pending;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        encodeScale(options, options.scales[i], cells[i], threads, pending);
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        encodeScale(options, requests[i], cells[i], threads, pending);
     }
     for (PendingFile& file : pending) result.files.push_back({file.name, file.bytes.get()});
     for (const ExportFile& file : result.files) {
@@ -135,6 +154,10 @@ void addSkin(const ExportOptions& options, const ExportOptions& wanted, const Bu
         result.notes.append(QStringLiteral("the skin's images hold the caption and fix the "
                                            "button's size: ") +
                             stretch.reasons.join("; "));
+    }
+    if (!look.focusRing) {
+        result.notes.append(QStringLiteral(
+            "the design has no focus ring: the skin leaves the toolkit's own focus mark"));
     }
     if (options.kit == SkinKit::Qss && wanted.scales != options.scales) {
         result.notes.append(QStringLiteral(
