@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPainter>
 #include <QString>
+#include <QTransform>
+#include <optional>
 
 #include "render/caption_font.h"
 #include "render/surface.h"
@@ -58,14 +60,20 @@ struct CaptionPass {
     qreal degrees;      // counter-clockwise, as the font's escapement counts
 };
 
+// How a pass laid out in `rect` is turned: about where its level text starts.
+QTransform turnOf(const CaptionPass& pass, const QRect& rect) {
+    QTransform turn;
+    if (pass.degrees == 0) return turn;
+    const QPointF pivot = pass.turnAbout + QPointF(rect.topLeft());
+    turn.translate(pivot.x(), pivot.y());
+    turn.rotate(-pass.degrees);
+    turn.translate(-pivot.x(), -pivot.y());
+    return turn;
+}
+
 void drawLayer(QPainter& painter, const CaptionPass& pass, const QRect& rect, Colour colour) {
     painter.save();
-    if (pass.degrees != 0) {
-        const QPointF pivot = pass.turnAbout + QPointF(rect.topLeft());
-        painter.translate(pivot);
-        painter.rotate(-pass.degrees);
-        painter.translate(-pivot);
-    }
+    painter.setTransform(turnOf(pass, rect), true);
     painter.setPen(textQColor(colour));
     painter.drawText(rect, pass.flags, pass.text);
     painter.restore();
@@ -85,26 +93,52 @@ CaptionPass captionPass(QPainter& painter, const FaceStyle& style, const SystemF
     return pass;
 }
 
-// Draws the white or black copy of the caption and returns where the main layer goes:
-// embossed text stands one pixel right of and below its white copy. The offsets are design
-// pixels, `pixelRatio` device pixels each.
-QRect drawEffectLayer(QPainter& painter, const CaptionPass& pass, const QRect& textRect, int effect,
-                      int pixelRatio) {
+// Where the main layer goes: embossed text stands one design pixel right of and below its
+// white copy, `pixelRatio` device pixels.
+QRect mainLayerRect(int effect, const QRect& textRect, int pixelRatio) {
+    if (static_cast<TextEffect>(effect) != TextEffect::Embossed) return textRect;
+    return textRect.translated(pixelRatio, pixelRatio);
+}
+
+// Draws the white or black copy of the caption, in its own colour unless `colour` says
+// otherwise. The offsets are design pixels, `pixelRatio` device pixels each.
+void drawEffectLayer(QPainter& painter, const CaptionPass& pass, const QRect& textRect, int effect,
+                     int pixelRatio, std::optional<Colour> colour) {
     const int one = pixelRatio, two = 2 * pixelRatio;
     switch (static_cast<TextEffect>(effect)) {
         case TextEffect::Engraved:
-            drawLayer(painter, pass, textRect.translated(one, one), kEffectLight);
-            return textRect;
+            drawLayer(painter, pass, textRect.translated(one, one), colour.value_or(kEffectLight));
+            break;
         case TextEffect::Embossed:
-            drawLayer(painter, pass, textRect, kEffectLight);
-            return textRect.translated(one, one);
+            drawLayer(painter, pass, textRect, colour.value_or(kEffectLight));
+            break;
         case TextEffect::Shadow:
-            drawLayer(painter, pass, textRect.translated(two, two), kEffectDark);
-            return textRect;
+            drawLayer(painter, pass, textRect.translated(two, two), colour.value_or(kEffectDark));
+            break;
         case TextEffect::Plain:
             break;
     }
-    return textRect;
+}
+
+// The box the pass's lines take in `rect`, turned as they are drawn.
+QRect layoutBox(QPainter& painter, const CaptionPass& pass, const QRect& rect) {
+    const QRectF level = painter.boundingRect(QRectF(rect), pass.flags, pass.text);
+    return turnOf(pass, rect).mapRect(level).toAlignedRect();
+}
+
+// Readies a painter for the caption: its font, no anti-aliasing, cut to `clip`.
+void prepare(QPainter& painter, const QFont& font, const QRect& clip) {
+    painter.setClipRect(clip);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font);
+}
+
+// Draws both layers, the effect's in its own colour unless `effectColour` says otherwise.
+void drawLayers(QPainter& painter, const CaptionPass& pass, const FaceStyle& style,
+                const QRect& textRect, int pixelRatio, std::optional<Colour> effectColour,
+                Colour mainColour) {
+    drawEffectLayer(painter, pass, textRect, style.textEffect(), pixelRatio, effectColour);
+    drawLayer(painter, pass, mainLayerRect(style.textEffect(), textRect, pixelRatio), mainColour);
 }
 
 }  // namespace
@@ -114,13 +148,40 @@ void drawCaption(QImage& surface, const FaceStyle& style, const QRect& textRect,
     if (style.caption().empty()) return;
     const SystemFont font = captionSystemFont(style.font(), theme);
     QPainter painter(&surface);
-    painter.setClipRect(clip);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(toQFont(font, theme));
+    prepare(painter, toQFont(font, theme), clip);
     const CaptionPass pass = captionPass(painter, style, font, textRect);
-    const QRect mainRect =
-        drawEffectLayer(painter, pass, textRect, style.textEffect(), theme.pixelRatio);
-    drawLayer(painter, pass, mainRect, style.textColour());
+    drawLayers(painter, pass, style, textRect, theme.pixelRatio, std::nullopt, style.textColour());
+}
+
+CaptionInk captionInk(const FaceStyle& style, const QRect& textRect, const QRect& clip,
+                      const DesktopTheme& theme) {
+    if (style.caption().empty()) return {};
+    const SystemFont font = captionSystemFont(style.font(), theme);
+    const QFont qfont = toQFont(font, theme);
+    CaptionInk ink;
+    ink.pixelHeight = qfont.pixelSize();
+    QImage probe(1, 1, QImage::Format_RGB32);
+    {
+        QPainter painter(&probe);
+        prepare(painter, qfont, clip);
+        const CaptionPass pass = captionPass(painter, style, font, textRect);
+        ink.layoutBox =
+            layoutBox(painter, pass, mainLayerRect(style.textEffect(), textRect, theme.pixelRatio));
+    }
+    const int reach = ink.pixelHeight;
+    const QRect area = ink.layoutBox.adjusted(-reach, -reach, reach, reach) & clip;
+    if (area.isEmpty()) return ink;
+    ink.origin = area.topLeft();
+    ink.image = QImage(area.size(), QImage::Format_RGB32);
+    if (ink.image.isNull()) return ink;
+    ink.image.fill(0xFF000000u);
+    QPainter painter(&ink.image);
+    const QRect shiftedText = textRect.translated(-ink.origin);
+    prepare(painter, qfont, clip.translated(-ink.origin));
+    const CaptionPass pass = captionPass(painter, style, font, shiftedText);
+    drawLayers(painter, pass, style, shiftedText, theme.pixelRatio, colourOfPixel(kEffectInk),
+               colourOfPixel(kMainInk));
+    return ink;
 }
 
 }  // namespace brontel
