@@ -51,11 +51,16 @@ PreviewExportDialog::PreviewExportDialog(const SharedSettings& shared, ExportDes
     centreOuterFrameOnScreen(*this, kOuterSize);
 }
 
-void PreviewExportDialog::open(const SharedSettings& shared, QWidget* parent) {
+void PreviewExportDialog::open(const SharedSettings& shared, QWidget* parent, Bytes focusImage) {
     SystemExportDesktop desktop;
     PreviewExportDialog dialog(shared, desktop, parent);
+    dialog.showFocusImage(std::move(focusImage));
     if (parent != nullptr) dialog.offerCommands(parent->actions());
     dialog.exec();
+}
+
+void PreviewExportDialog::showFocusImage(Bytes focusImage) {
+    imageButton_->setFocusPicture(std::move(focusImage));
 }
 
 void PreviewExportDialog::offerCommands(const QList<QAction*>& commands) {

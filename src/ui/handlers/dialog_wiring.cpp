@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QPushButton>
 
+#include "ui/handlers/accessibility_command.h"
 #include "ui/handlers/caption_field_handlers.h"
 #include "ui/handlers/export_as_command.h"
 #include "ui/handlers/preview_command.h"
@@ -38,9 +39,10 @@ void connectSharedCaptionsField(MainWindow& window, SharedSettings& shared) {
 void connectPreviewCommand(MainWindow& window, SharedSettings& shared) {
     const SharedGroup* group = &window.sharedGroup();
     const FaceBoard* board = &window.board();
-    QObject::connect(
-        group->previewExport, &QPushButton::clicked, group->previewExport,
-        [group, board, &shared, &window] { runPreviewCommand(*group, *board, shared, &window); });
+    QObject::connect(group->previewExport, &QPushButton::clicked, group->previewExport,
+                     [group, board, &shared, &window] {
+                         runPreviewCommand(*group, *board, shared, &window, window.focusRing());
+                     });
 }
 
 // "导出为…" is one of the window's own commands: the right-click menus of the window and of
@@ -64,6 +66,7 @@ void connectDialogHandlers(MainWindow& window, SharedSettings& shared) {
     connectSharedCaptionsField(window, shared);
     connectPreviewCommand(window, shared);
     connectExportAsCommand(window, shared);
+    addAccessibilityCommand(window, shared);
 }
 
 }  // namespace brontel

@@ -75,6 +75,8 @@ void DocumentCommands::watchControls() {
         }
     }
     connect(&window_, &MainWindow::exportOptionsChosen, this, [this] { recordChange(nullptr); });
+    connect(&window_, &MainWindow::accessibilityChosen, this,
+            [this](const void* source) { recordChange(source); });
 }
 
 void DocumentCommands::addShortcuts() {

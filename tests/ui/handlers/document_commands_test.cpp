@@ -242,7 +242,7 @@ TEST_F(DocumentCommandsTest, TheMenuOffersTheExamplesWhichOpenUntitled) {
         if (action->menu() != nullptr) examples = action->menu();
     }
     EXPECT_EQ(commandsShown, QStringList({"打开设计…", "保存设计", "设计另存为…", "撤销", "重做",
-                                          "示例设计", "导出为…"}));
+                                          "示例设计", "导出为…", "无障碍检查…"}));
     ASSERT_NE(examples, nullptr);
     ASSERT_EQ(examples->actions().size(), 2);
     EXPECT_EQ(examples->actions()[0]->text(), "凸出");  // by file name
