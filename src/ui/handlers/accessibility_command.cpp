@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QPointer>
+#include <QScreen>
 #include <QStringList>
 #include <QTimer>
+#include <algorithm>
 
 #include "ui/dialogs/accessibility_dialog.h"
 #include "ui/texts/accessibility_texts.h"
@@ -80,6 +82,7 @@ public:
             dialog_ = new AccessibilityDialog(&window_);
             dialog_->setAttribute(Qt::WA_DeleteOnClose);
             new DialogLink(*dialog_, window_, shared_);
+            placeBeside(*dialog_);
         }
         dialog_->show();
         dialog_->raise();
@@ -87,6 +90,17 @@ public:
     }
 
 private:
+    // Right of the window where the screen has room, else at the screen's right edge: the
+    // board's normal face, at the window's left, stays in sight.
+    void placeBeside(QWidget& dialog) const {
+        dialog.adjustSize();
+        const QRect screen = window_.screen()->availableGeometry();
+        const QRect frame = window_.frameGeometry();
+        const int width = dialog.frameGeometry().width();
+        const int x = std::min(frame.right() + 1, screen.right() + 1 - width);
+        dialog.move(std::max(x, screen.left()), std::max(frame.top(), screen.top()));
+    }
+
     MainWindow& window_;
     const SharedSettings& shared_;
     QPointer<AccessibilityDialog> dialog_;
