@@ -1,7 +1,11 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <string>
 
 #include "design/design_check.h"
 #include "design/state_images.h"
+#include "export/export_pipeline.h"
 #include "render/gradient_mode.h"
 
 namespace {
@@ -37,5 +41,46 @@ void BM_DrawFourCells(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawFourCells)->Unit(benchmark::kMicrosecond);
+
+// A batch row as brontel-render draws it: the initial design with a caption of its own,
+// four BMP cells drawn and encoded on the calling thread (the files are not written here).
+// The baseline for the row with its check, whose checker keeps the faces drawn without
+// captions from one row to the next, as each drawing thread's does.
+void drawRow(int row, brontel::DesignChecker* checker) {
+    brontel::Design design = brontel::initialDesign();
+    for (brontel::StateDesign& state : design.states) {
+        state.face.setCaption("按钮 " + std::to_string(row));
+    }
+    const brontel::ExportFiles files = brontel::buildExportFiles(
+        {}, brontel::buttonLookOf(design),
+        [&](const brontel::CellRequest& request) { return brontel::drawCell(design, request); },
+        brontel::ExportThreads::Caller);
+    benchmark::DoNotOptimize(files.files.data());
+    if (checker != nullptr) benchmark::DoNotOptimize(checker->check(design));
+}
+
+// A batch keeps freed memory for its next rows (see keepFreedMemoryForReuse): without that,
+// the allocator hands the rows' images back to the system and faults them in again, which
+// would be measured instead of the drawing.
+void keepFreedMemory() {
+    constexpr int kKeep = 64 << 20;
+    ::mallopt(M_TRIM_THRESHOLD, kKeep);
+    ::mallopt(M_MMAP_THRESHOLD, kKeep);
+}
+
+void BM_BatchRow(benchmark::State& state) {
+    keepFreedMemory();
+    int row = 0;
+    for (auto _ : state) drawRow(row++, nullptr);
+}
+BENCHMARK(BM_BatchRow)->Unit(benchmark::kMicrosecond);
+
+void BM_BatchRowChecked(benchmark::State& state) {
+    keepFreedMemory();
+    brontel::DesignChecker checker;
+    int row = 0;
+    for (auto _ : state) drawRow(row++, &checker);
+}
+BENCHMARK(BM_BatchRowChecked)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -190,9 +190,11 @@ class RowChecks {
 public:
     explicit RowChecks(std::size_t rows) : checks_(rows) {}
 
-    // Called from the drawing threads, each with its own row.
+    // Called from the drawing threads, each with its own row. Each thread keeps its own
+    // checker: rows that differ only in their captions draw only the captions again.
     void take(std::size_t index, const RowJob& job, const Design& design) {
-        checks_[index] = CheckedButton{job.name, checkDesign(design)};
+        thread_local DesignChecker checker;
+        checks_[index] = CheckedButton{job.name, checker.check(design)};
     }
 
     // Writes 检查.csv into the folder; the exit status of the checks, or the failure to write.

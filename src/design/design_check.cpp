@@ -97,9 +97,8 @@ std::string missingFontOf(const FaceStyle& face) {
     return {};
 }
 
-void measureCaption(const Face& face, const QImage& background, const QRect& captionRect,
+void measureCaption(const FaceStyle& style, const QImage& background, const QRect& captionRect,
                     const RoundedRegion& region, const DesktopTheme& theme, StateCheck& check) {
-    const FaceStyle& style = face.style;
     const CaptionInk ink = captionInk(style, captionRect, captionRect, theme);
     const bool bold = captionSystemFont(style.font(), theme).weight >= kBoldWeight;
     check.largeText = isLargeText(ink.pixelHeight, bold);
@@ -107,23 +106,9 @@ void measureCaption(const Face& face, const QImage& background, const QRect& cap
     check.textRatio = reported(worstTextRatio(ink, background, region, style.textColour()));
 }
 
-StateCheck checkState(const Design& design, ButtonState state, const RoundedRegion& region,
-                      const DesktopTheme& theme) {
-    const StateDesign& look = design.states[indexOf(state)];
-    StateCheck check;
-    check.exempt = state == ButtonState::Disabled;
-    check.missingFont = missingFontOf(look.face);
-    Face face{look.face, {}};
-    QRect captionRect;
-    const QImage background =
-        renderFaceBelowCaption(face, QSize(design.width, design.height), theme, captionRect);
-    if (background.isNull()) return check;
-    const Colour canvas = effectiveBackColour(look.canvasColour, theme);
-    check.edgeRatio = reported(worstEdgeRatio(background, region, canvas));
-    if (!face.style.caption().empty()) {
-        measureCaption(face, background, captionRect, region, theme, check);
-    }
-    return check;
+FaceStyle withoutCaption(FaceStyle style) {
+    style.setCaption({});
+    return style;
 }
 
 }  // namespace
@@ -142,15 +127,62 @@ bool DesignCheck::passes() const {
                        [](const StateCheck& state) { return state.passes(); });
 }
 
-DesignCheck checkDesign(const Design& design, const DesktopTheme& theme) {
+const DesignChecker::Backdrop& DesignChecker::backdropOf(const Design& design, ButtonState state,
+                                                         const DesktopTheme& theme) {
+    const StateDesign& look = design.states[indexOf(state)];
+    Backdrop wanted{withoutCaption(look.face),
+                    QSize(design.width, design.height),
+                    theme,
+                    cornerRegionOf(design),
+                    design.cornerDiameter,
+                    effectiveBackColour(look.canvasColour, theme),
+                    {},
+                    {},
+                    {}};
+    std::optional<Backdrop>& kept = backdrops_[indexOf(state)];
+    if (kept && kept->bareStyle == wanted.bareStyle && kept->size == wanted.size &&
+        kept->theme == wanted.theme && kept->region == wanted.region &&
+        kept->cornerDiameter == wanted.cornerDiameter && kept->canvas == wanted.canvas) {
+        return *kept;
+    }
+    Face face{wanted.bareStyle, {}};
+    wanted.image = renderFaceBelowCaption(face, wanted.size, theme, wanted.captionRect);
+    if (!wanted.image.isNull()) {
+        wanted.edgeRatio =
+            reported(worstEdgeRatio(wanted.image, faceRegionOf(design), wanted.canvas));
+    }
+    kept = std::move(wanted);
+    return *kept;
+}
+
+StateCheck DesignChecker::checkState(const Design& design, ButtonState state,
+                                     const DesktopTheme& theme) {
+    const FaceStyle& style = design.states[indexOf(state)].face;
+    StateCheck check;
+    check.exempt = state == ButtonState::Disabled;
+    check.missingFont = missingFontOf(style);
+    const Backdrop& backdrop = backdropOf(design, state, theme);
+    if (backdrop.image.isNull()) return check;
+    check.edgeRatio = backdrop.edgeRatio;
+    if (!style.caption().empty()) {
+        measureCaption(style, backdrop.image, backdrop.captionRect, faceRegionOf(design), theme,
+                       check);
+    }
+    return check;
+}
+
+DesignCheck DesignChecker::check(const Design& design, const DesktopTheme& theme) {
     DesktopTheme atDesignSize = theme;
     atDesignSize.pixelRatio = 1;
-    const RoundedRegion region = faceRegionOf(design);
     DesignCheck result;
     for (ButtonState state : kButtonStates) {
-        result.states[indexOf(state)] = checkState(design, state, region, atDesignSize);
+        result.states[indexOf(state)] = checkState(design, state, atDesignSize);
     }
     return result;
+}
+
+DesignCheck checkDesign(const Design& design, const DesktopTheme& theme) {
+    return DesignChecker().check(design, theme);
 }
 
 std::string levelText(const StateCheck& check) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+#include <QRect>
 #include <optional>
 #include <string>
 
@@ -33,16 +35,48 @@ struct StateCheck {
     ContrastLevel level() const;
     // The text reaches AA for its size (or is exempt, or absent) and is not cut off.
     bool passes() const;
+
+    bool operator==(const StateCheck&) const = default;
 };
 
 struct DesignCheck {
     PerState<StateCheck> states;
 
     bool passes() const;
+
+    bool operator==(const DesignCheck&) const = default;
 };
 
-// Measures the four states. `theme` gives the desktop's colours and font, as the cells are
-// drawn with them; its pixel ratio is taken as 1.
+// Checks designs one after another, keeping each state's face as last drawn without its
+// caption: the rows of a batch, and the window's changes, mostly differ in a caption or in one
+// state, and then only what changed is drawn again. Use one per thread.
+class DesignChecker {
+public:
+    // Measures the four states. `theme` gives the desktop's colours and font, as the cells
+    // are drawn with them; its pixel ratio is taken as 1.
+    DesignCheck check(const Design& design, const DesktopTheme& theme = DesktopTheme{});
+
+private:
+    // A state's face without its caption, and what it was drawn from.
+    struct Backdrop {
+        FaceStyle bareStyle;
+        QSize size;
+        DesktopTheme theme;
+        RegionSize region;
+        int cornerDiameter = 0;
+        Colour canvas = 0;
+        QImage image;
+        QRect captionRect;
+        std::optional<double> edgeRatio;
+    };
+
+    const Backdrop& backdropOf(const Design& design, ButtonState state, const DesktopTheme& theme);
+    StateCheck checkState(const Design& design, ButtonState state, const DesktopTheme& theme);
+
+    PerState<std::optional<Backdrop>> backdrops_;
+};
+
+// One design's check, from nothing kept.
 DesignCheck checkDesign(const Design& design, const DesktopTheme& theme = DesktopTheme{});
 
 // The level as both programs word it: "AAA", "AA", "AA 大字" (large text), "不足"; "豁免"

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QString>
 #include <QTransform>
-#include <optional>
 
 #include "render/caption_font.h"
 #include "render/surface.h"
@@ -100,20 +99,20 @@ QRect mainLayerRect(int effect, const QRect& textRect, int pixelRatio) {
     return textRect.translated(pixelRatio, pixelRatio);
 }
 
-// Draws the white or black copy of the caption, in its own colour unless `colour` says
-// otherwise. The offsets are design pixels, `pixelRatio` device pixels each.
+// Draws the white or black copy of the caption. The offsets are design pixels, `pixelRatio`
+// device pixels each.
 void drawEffectLayer(QPainter& painter, const CaptionPass& pass, const QRect& textRect, int effect,
-                     int pixelRatio, std::optional<Colour> colour) {
+                     int pixelRatio) {
     const int one = pixelRatio, two = 2 * pixelRatio;
     switch (static_cast<TextEffect>(effect)) {
         case TextEffect::Engraved:
-            drawLayer(painter, pass, textRect.translated(one, one), colour.value_or(kEffectLight));
+            drawLayer(painter, pass, textRect.translated(one, one), kEffectLight);
             break;
         case TextEffect::Embossed:
-            drawLayer(painter, pass, textRect, colour.value_or(kEffectLight));
+            drawLayer(painter, pass, textRect, kEffectLight);
             break;
         case TextEffect::Shadow:
-            drawLayer(painter, pass, textRect.translated(two, two), colour.value_or(kEffectDark));
+            drawLayer(painter, pass, textRect.translated(two, two), kEffectDark);
             break;
         case TextEffect::Plain:
             break;
@@ -133,14 +132,6 @@ void prepare(QPainter& painter, const QFont& font, const QRect& clip) {
     painter.setFont(font);
 }
 
-// Draws both layers, the effect's in its own colour unless `effectColour` says otherwise.
-void drawLayers(QPainter& painter, const CaptionPass& pass, const FaceStyle& style,
-                const QRect& textRect, int pixelRatio, std::optional<Colour> effectColour,
-                Colour mainColour) {
-    drawEffectLayer(painter, pass, textRect, style.textEffect(), pixelRatio, effectColour);
-    drawLayer(painter, pass, mainLayerRect(style.textEffect(), textRect, pixelRatio), mainColour);
-}
-
 }  // namespace
 
 void drawCaption(QImage& surface, const FaceStyle& style, const QRect& textRect, const QRect& clip,
@@ -150,37 +141,38 @@ void drawCaption(QImage& surface, const FaceStyle& style, const QRect& textRect,
     QPainter painter(&surface);
     prepare(painter, toQFont(font, theme), clip);
     const CaptionPass pass = captionPass(painter, style, font, textRect);
-    drawLayers(painter, pass, style, textRect, theme.pixelRatio, std::nullopt, style.textColour());
+    drawEffectLayer(painter, pass, textRect, style.textEffect(), theme.pixelRatio);
+    drawLayer(painter, pass, mainLayerRect(style.textEffect(), textRect, theme.pixelRatio),
+              style.textColour());
 }
 
 CaptionInk captionInk(const FaceStyle& style, const QRect& textRect, const QRect& clip,
                       const DesktopTheme& theme) {
-    if (style.caption().empty()) return {};
+    if (style.caption().empty() || clip.isEmpty()) return {};
     const SystemFont font = captionSystemFont(style.font(), theme);
     const QFont qfont = toQFont(font, theme);
-    CaptionInk ink;
-    ink.pixelHeight = qfont.pixelSize();
-    QImage probe(1, 1, QImage::Format_RGB32);
-    {
-        QPainter painter(&probe);
-        prepare(painter, qfont, clip);
-        const CaptionPass pass = captionPass(painter, style, font, textRect);
-        ink.layoutBox =
-            layoutBox(painter, pass, mainLayerRect(style.textEffect(), textRect, theme.pixelRatio));
-    }
-    const int reach = ink.pixelHeight;
-    const QRect area = ink.layoutBox.adjusted(-reach, -reach, reach, reach) & clip;
-    if (area.isEmpty()) return ink;
-    ink.origin = area.topLeft();
-    ink.image = QImage(area.size(), QImage::Format_RGB32);
-    if (ink.image.isNull()) return ink;
-    ink.image.fill(0xFF000000u);
-    QPainter painter(&ink.image);
-    const QRect shiftedText = textRect.translated(-ink.origin);
-    prepare(painter, qfont, clip.translated(-ink.origin));
+    // Laid out on a surface covering the clip, of which only the part the main layer can
+    // reach is cleared, drawn and kept.
+    QImage surface(clip.size(), QImage::Format_RGB32);
+    if (surface.isNull()) return {};
+    QPainter painter(&surface);
+    const QRect shiftedText = textRect.translated(-clip.topLeft());
+    prepare(painter, qfont, surface.rect());
     const CaptionPass pass = captionPass(painter, style, font, shiftedText);
-    drawLayers(painter, pass, style, shiftedText, theme.pixelRatio, colourOfPixel(kEffectInk),
-               colourOfPixel(kMainInk));
+    const QRect mainRect = mainLayerRect(style.textEffect(), shiftedText, theme.pixelRatio);
+    const QRect box = layoutBox(painter, pass, mainRect);
+    const int reach = qfont.pixelSize();
+    const QRect area = box.adjusted(-reach, -reach, reach, reach) & surface.rect();
+    CaptionInk ink;
+    ink.layoutBox = box.translated(clip.topLeft());
+    ink.pixelHeight = reach;
+    if (area.isEmpty()) return ink;
+    painter.fillRect(area, Qt::black);
+    painter.setClipRect(area);
+    drawLayer(painter, pass, mainRect, colourOfPixel(kMainInk));
+    painter.end();
+    ink.image = surface.copy(area);
+    ink.origin = area.topLeft() + clip.topLeft();
     return ink;
 }
 

@@ -15,23 +15,22 @@ namespace brontel {
 void drawCaption(QImage& surface, const FaceStyle& style, const QRect& textRect, const QRect& clip,
                  const DesktopTheme& theme);
 
-// The colours captionInk paints each layer in.
-inline constexpr QRgb kEffectInk = 0xFF808080u;
+// The colour captionInk paints the main layer in.
 inline constexpr QRgb kMainInk = 0xFFFFFFFFu;
 
-// Where a caption's layers fall on its face, each pixel black, kEffectInk or kMainInk.
+// Where a caption's main layer falls on its face.
 struct CaptionInk {
-    QImage image;         // the part of the clip the main layer can reach; null for no caption
+    QImage image;         // kMainInk where the main layer paints, black elsewhere; may be null
     QPoint origin;        // where the image's top-left pixel lies on the face
     QRect layoutBox;      // the box the main layer's lines are laid out in, before the cut
     int pixelHeight = 0;  // the caption font's height in device pixels
 };
 
-// The caption exactly as drawCaption draws it on the face, its effect layer in kEffectInk and
-// its main layer over it in kMainInk, so that each pixel tells which layer, if any, the
-// caption paints there. The image covers the main layer's layout box grown by the font's
-// height on every side, for glyphs that reach past their box, cut to `clip`. For a turned
-// caption the layout box is the box around the turned lines.
+// The caption's main layer exactly as drawCaption draws it on the face (the effect's copy
+// left out), in kMainInk. The image covers the main layer's layout box grown by the font's
+// height on every side, for glyphs that reach past their box, cut to `clip`; every pixel of
+// the main layer lies inside it. For a turned caption the layout box is the box around the
+// turned lines. Nothing for an empty caption or clip.
 CaptionInk captionInk(const FaceStyle& style, const QRect& textRect, const QRect& clip,
                       const DesktopTheme& theme);
 

@@ -4,7 +4,9 @@
 
 #include <QImage>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "design/state_images.h"
 
@@ -221,6 +223,35 @@ TEST(DesignCheck, TheEdgeIsTheFacesOutlineAgainstTheCanvas) {
     const double palest = luminance(bare.pixel(60, 39));
     const StateCheck normal = checkDesign(design).states[0];
     EXPECT_DOUBLE_EQ(normal.edgeRatio.value_or(0), std::floor(1.05 / (palest + 0.05) * 100) / 100);
+}
+
+// A checker that keeps the faces it drew finds what a fresh check finds, design after design,
+// whatever changed between them.
+TEST(DesignCheck, AKeptCheckerAgreesWithAFreshCheck) {
+    Design design = solidDesign(0xFFFFFF, 0x777777);
+    std::vector<std::function<void(Design&)>> changes{
+        [](Design& d) { d.states[0].face.setCaption("另一个"); },
+        [](Design& d) { d.states[1].face.setBackColour(0x000000); },
+        [](Design& d) { d.states[2].canvasColour = 0xFFFFFF; },
+        [](Design& d) { d.cornerDiameter = 16; },
+        [](Design& d) {
+            d.cornerRegion = RegionSize{100, 40};
+        },
+        [](Design& d) { d.width = 80; },
+        [](Design& d) { d.states[3].face.setBorder(border::GradientFrame); },
+        [](Design& d) { d.states[0].face.setTextColour(0x000000); },
+    };
+    DesignChecker checker;
+    EXPECT_EQ(checker.check(design), checkDesign(design));
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i](design);
+        EXPECT_EQ(checker.check(design), checkDesign(design)) << "after change " << i;
+    }
+    DesktopTheme dark;
+    dark.face = 0x202020;
+    design.states[1].face.setBackColour(NoColour);
+    EXPECT_EQ(checker.check(design), checkDesign(design));
+    EXPECT_EQ(checker.check(design, dark), checkDesign(design, dark));
 }
 
 }  // namespace

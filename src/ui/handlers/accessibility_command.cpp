@@ -54,12 +54,13 @@ private:
     }
 
     // Changes come in runs (a size field typed, a design opened); one check follows the run.
-    void recheck() { dialog_.showCheck(checkWindowDesign(window_, shared_)); }
+    void recheck() { dialog_.showCheck(checkWindowDesign(window_, shared_, checker_)); }
 
     AccessibilityDialog& dialog_;
     MainWindow& window_;
     const SharedSettings& shared_;
     QTimer recheck_;
+    DesignChecker checker_;  // a change redraws only the states it touched
     // What the history merges a run of changes by: the ring's controls, or the look's.
     char ringSource_ = 0;
     char lookSource_ = 0;
@@ -118,10 +119,11 @@ QAction* addAccessibilityCommand(MainWindow& window, const SharedSettings& share
     return action;
 }
 
-DesignCheck checkWindowDesign(const MainWindow& window, const SharedSettings& shared) {
+DesignCheck checkWindowDesign(const MainWindow& window, const SharedSettings& shared,
+                              DesignChecker& checker) {
     const FaceBoard& board = window.board();
     const DesktopTheme theme = DesktopTheme::fromPalette(board.face(ButtonState::Normal).palette());
-    return checkDesign(boardDesign(board, shared), theme);
+    return checker.check(boardDesign(board, shared), theme);
 }
 
 QString belowAAWarning(const DesignCheck& check) {

@@ -20,7 +20,8 @@ class MainWindow;
 QAction* addAccessibilityCommand(MainWindow& window, const SharedSettings& shared);
 
 // The check of the board's design as the window draws it.
-DesignCheck checkWindowDesign(const MainWindow& window, const SharedSettings& shared);
+DesignCheck checkWindowDesign(const MainWindow& window, const SharedSettings& shared,
+                              DesignChecker& checker);
 
 // The one line "导出为…" shows when the caption of normal, hot or pressed falls below AA for
 // its size; empty when none does.

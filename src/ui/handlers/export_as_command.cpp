@@ -42,7 +42,8 @@ void runExportAsCommand(MainWindow& window, const SharedSettings& shared, Export
                         const ExportAsAnswer& answer, QWidget* parent) {
     ExportAsDialog dialog(desktop.outputDir(), window.exportOptions().value_or(ExportOptions{}),
                           parent);
-    dialog.showWarning(belowAAWarning(checkWindowDesign(window, shared)));
+    DesignChecker checker;
+    dialog.showWarning(belowAAWarning(checkWindowDesign(window, shared, checker)));
     if (!answer(dialog)) return;
     window.chooseExportOptions(dialog.options());
     const QString folder = dialog.folder();
