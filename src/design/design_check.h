@@ -48,8 +48,8 @@ struct DesignCheck {
 };
 
 // Checks designs one after another, keeping each state's face as last drawn without its
-// caption: the rows of a batch, and the window's changes, mostly differ in a caption or in one
-// state, and then only what changed is drawn again. Use one per thread.
+// caption (up to four faces' images): the rows of a batch mostly differ in a caption, and
+// then only the captions are drawn again. Use one per thread.
 class DesignChecker {
 public:
     // Measures the four states. `theme` gives the desktop's colours and font, as the cells

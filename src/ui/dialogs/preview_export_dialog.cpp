@@ -51,11 +51,12 @@ PreviewExportDialog::PreviewExportDialog(const SharedSettings& shared, ExportDes
     centreOuterFrameOnScreen(*this, kOuterSize);
 }
 
-void PreviewExportDialog::open(const SharedSettings& shared, QWidget* parent, Bytes focusImage) {
+void PreviewExportDialog::open(const SharedSettings& shared, QWidget* parent,
+                               const QList<QAction*>& commands, Bytes focusImage) {
     SystemExportDesktop desktop;
     PreviewExportDialog dialog(shared, desktop, parent);
     dialog.showFocusImage(std::move(focusImage));
-    if (parent != nullptr) dialog.offerCommands(parent->actions());
+    dialog.offerCommands(commands);
     dialog.exec();
 }
 

@@ -20,10 +20,10 @@ public:
                         QWidget* parent = nullptr);
 
     // What the preview command calls after capturing: opens the dialog modally on the real
-    // desktop, offering the parent window's own commands, and returns once the user has
-    // closed it. `focusImage` is the normal cell with the design's focus ring, as a BMP
-    // file, or empty for a design without one.
-    static void open(const SharedSettings& shared, QWidget* parent = nullptr,
+    // desktop, offering the window's export commands, and returns once the user has closed
+    // it. `focusImage` is the normal cell with the design's focus ring, as a BMP file, or
+    // empty for a design without one.
+    static void open(const SharedSettings& shared, QWidget* parent, const QList<QAction*>& commands,
                      Bytes focusImage = {});
 
     // The live button shows this while it has keyboard focus at rest.

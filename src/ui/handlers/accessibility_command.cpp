@@ -1,7 +1,6 @@
 #include "ui/handlers/accessibility_command.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QKeySequence>
 #include <QPointer>
 #include <QScreen>
@@ -54,13 +53,12 @@ private:
     }
 
     // Changes come in runs (a size field typed, a design opened); one check follows the run.
-    void recheck() { dialog_.showCheck(checkWindowDesign(window_, shared_, checker_)); }
+    void recheck() { dialog_.showCheck(checkWindowDesign(window_, shared_)); }
 
     AccessibilityDialog& dialog_;
     MainWindow& window_;
     const SharedSettings& shared_;
     QTimer recheck_;
-    DesignChecker checker_;  // a change redraws only the states it touched
     // What the history merges a run of changes by: the ring's controls, or the look's.
     char ringSource_ = 0;
     char lookSource_ = 0;
@@ -73,15 +71,12 @@ public:
         : QObject(&window), window_(window), shared_(shared) {}
 
     void open() {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            AccessibilityDialog over(modal);
-            new DialogLink(over, window_, shared_);
-            over.exec();
-            return;
-        }
         if (!dialog_) {
             dialog_ = new AccessibilityDialog(&window_);
             dialog_->setAttribute(Qt::WA_DeleteOnClose);
+            // The window's commands answer their keys in the dialog too: Ctrl+Z there takes
+            // back the ring's last change.
+            dialog_->addActions(window_.actions());
             new DialogLink(*dialog_, window_, shared_);
             placeBeside(*dialog_);
         }
@@ -119,11 +114,10 @@ QAction* addAccessibilityCommand(MainWindow& window, const SharedSettings& share
     return action;
 }
 
-DesignCheck checkWindowDesign(const MainWindow& window, const SharedSettings& shared,
-                              DesignChecker& checker) {
+DesignCheck checkWindowDesign(const MainWindow& window, const SharedSettings& shared) {
     const FaceBoard& board = window.board();
     const DesktopTheme theme = DesktopTheme::fromPalette(board.face(ButtonState::Normal).palette());
-    return checker.check(boardDesign(board, shared), theme);
+    return checkDesign(boardDesign(board, shared), theme);
 }
 
 QString belowAAWarning(const DesignCheck& check) {

@@ -42,8 +42,7 @@ void runExportAsCommand(MainWindow& window, const SharedSettings& shared, Export
                         const ExportAsAnswer& answer, QWidget* parent) {
     ExportAsDialog dialog(desktop.outputDir(), window.exportOptions().value_or(ExportOptions{}),
                           parent);
-    DesignChecker checker;
-    dialog.showWarning(belowAAWarning(checkWindowDesign(window, shared, checker)));
+    dialog.showWarning(belowAAWarning(checkWindowDesign(window, shared)));
     if (!answer(dialog)) return;
     window.chooseExportOptions(dialog.options());
     const QString folder = dialog.folder();

@@ -37,12 +37,13 @@ Bytes captureFocusImage(const FaceBoard& board, const std::optional<FocusRing>& 
 }
 
 void runPreviewCommand(const SharedGroup& group, const FaceBoard& board, SharedSettings& shared,
-                       QWidget* window, const std::optional<FocusRing>& ring) {
+                       QWidget* window, const QList<QAction*>& exportCommands,
+                       const std::optional<FocusRing>& ring) {
     onHeightChanged(group, board, shared);
     onWidthChanged(group, board, shared);
     QCoreApplication::processEvents();
     captureStateImages(board, shared);
-    PreviewExportDialog::open(shared, window, captureFocusImage(board, ring));
+    PreviewExportDialog::open(shared, window, exportCommands, captureFocusImage(board, ring));
 }
 
 }  // namespace brontel

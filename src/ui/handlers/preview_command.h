@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <optional>
 
 #include "model/button_state.h"
 #include "model/focus_ring.h"
 #include "model/shared_settings.h"
 
+class QAction;
 class QWidget;
 
 namespace brontel {
@@ -30,9 +32,10 @@ Bytes captureFocusImage(const FaceBoard& board, const std::optional<FocusRing>& 
 
 // "预览导出" clicked: re-applies the height and then the width field, lets the board repaint at
 // its final size, captures the four cells into stateImages (and the focus image, for the
-// design's ring) and opens the preview-and-export dialog over `window`, returning once the
-// user has closed it.
+// design's ring) and opens the preview-and-export dialog over `window`, offering the export
+// commands, returning once the user has closed it.
 void runPreviewCommand(const SharedGroup& group, const FaceBoard& board, SharedSettings& shared,
-                       QWidget* window, const std::optional<FocusRing>& ring);
+                       QWidget* window, const QList<QAction*>& exportCommands,
+                       const std::optional<FocusRing>& ring);
 
 }  // namespace brontel

@@ -124,7 +124,8 @@ TEST_F(AccessibilityCommandTest, TheTableFollowsEveryChange) {
 }
 
 // The ring's settings change the design at once, show on the board's normal face while the
-// dialog is open (never in a capture), and undo takes each change back, in the dialog too.
+// dialog is open (never in a capture), and undo (Ctrl+Z in the dialog too) takes each change
+// back, in the dialog as well.
 TEST_F(AccessibilityCommandTest, TheRingIsAChangeOfTheDesignShownOnTheNormalFace) {
     AccessibilityDialog* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
@@ -145,7 +146,10 @@ TEST_F(AccessibilityCommandTest, TheRingIsAChangeOfTheDesignShownOnTheNormalFace
     EXPECT_EQ(design.checkedLook, CheckedLook::Hot);
 
     DocumentCommands& commands = *shell.documentCommands();
-    commands.undoCommand();
+    // The window's keys answer in the dialog.
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    QTest::keyClick(dialog, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window().checkedLook(), CheckedLook::Pressed);
     commands.undoCommand();  // the ring's two changes came from one source in one second
     EXPECT_FALSE(window().focusRing());
