@@ -67,12 +67,12 @@ double worstTextRatio(const CaptionInk& ink, const QImage& face, const RoundedRe
     for (int y = 0; y < ink.image.height(); ++y) {
         const int faceY = ink.origin.y() + y;
         const RegionSpan row = shownSpan(region, faceY, face.width());
-        const auto* inked = reinterpret_cast<const QRgb*>(ink.image.constScanLine(y));
+        const uchar* inked = ink.image.constScanLine(y);
         const auto* beneath = reinterpret_cast<const QRgb*>(face.constScanLine(faceY));
         const int from = std::max(row.left, ink.origin.x());
         const int to = std::min(row.right, ink.origin.x() + ink.image.width());
         for (int x = from; x < to; ++x) {
-            if (inked[x - ink.origin.x()] != kMainInk) continue;
+            if (inked[x - ink.origin.x()] == 0) continue;
             if (beneath[x] != last || lastRatio == kNone) {
                 last = beneath[x];
                 lastRatio = contrastRatio(textLuminance, luminanceOf(last));

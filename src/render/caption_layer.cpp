@@ -119,12 +119,6 @@ void drawEffectLayer(QPainter& painter, const CaptionPass& pass, const QRect& te
     }
 }
 
-// The box the pass's lines take in `rect`, turned as they are drawn.
-QRect layoutBox(QPainter& painter, const CaptionPass& pass, const QRect& rect) {
-    const QRectF level = painter.boundingRect(QRectF(rect), pass.flags, pass.text);
-    return turnOf(pass, rect).mapRect(level).toAlignedRect();
-}
-
 // Readies a painter for the caption: its font, no anti-aliasing, cut to `clip`.
 void prepare(QPainter& painter, const QFont& font, const QRect& clip) {
     painter.setClipRect(clip);
@@ -151,26 +145,28 @@ CaptionInk captionInk(const FaceStyle& style, const QRect& textRect, const QRect
     if (style.caption().empty() || clip.isEmpty()) return {};
     const SystemFont font = captionSystemFont(style.font(), theme);
     const QFont qfont = toQFont(font, theme);
-    // Laid out on a surface covering the clip, of which only the part the main layer can
-    // reach is cleared, drawn and kept.
-    QImage surface(clip.size(), QImage::Format_RGB32);
+    // A byte a pixel over the clip; drawing the main layer also gives its layout box.
+    QImage surface(clip.size(), QImage::Format_Alpha8);
     if (surface.isNull()) return {};
+    surface.fill(0);
     QPainter painter(&surface);
     const QRect shiftedText = textRect.translated(-clip.topLeft());
     prepare(painter, qfont, surface.rect());
     const CaptionPass pass = captionPass(painter, style, font, shiftedText);
     const QRect mainRect = mainLayerRect(style.textEffect(), shiftedText, theme.pixelRatio);
-    const QRect box = layoutBox(painter, pass, mainRect);
+    const QTransform turn = turnOf(pass, mainRect);
+    QRect level;
+    painter.setTransform(turn, true);
+    painter.setPen(Qt::black);
+    painter.drawText(mainRect, pass.flags, pass.text, &level);
+    painter.end();
+    const QRect box = turn.mapRect(level);
     const int reach = qfont.pixelSize();
     const QRect area = box.adjusted(-reach, -reach, reach, reach) & surface.rect();
     CaptionInk ink;
     ink.layoutBox = box.translated(clip.topLeft());
     ink.pixelHeight = reach;
     if (area.isEmpty()) return ink;
-    painter.fillRect(area, Qt::black);
-    painter.setClipRect(area);
-    drawLayer(painter, pass, mainRect, colourOfPixel(kMainInk));
-    painter.end();
     ink.image = surface.copy(area);
     ink.origin = area.topLeft() + clip.topLeft();
     return ink;
