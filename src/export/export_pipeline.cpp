@@ -45,6 +45,7 @@ auto started(const Work& work, ExportThreads threads) {
 std::vector<CellRequest> cellRequests(const ExportOptions& options, int scale, bool withCaption,
                                       const ButtonLook& look) {
     std::vector<CellRequest> requests;
+    requests.reserve(kButtonStates.size() + 1);
     for (ButtonState state : kButtonStates) {
         requests.push_back({state, scale, options.format, withCaption});
     }
