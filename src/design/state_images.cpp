@@ -8,6 +8,7 @@
 #include "export/focus_ring_layer.h"
 #include "export/rounded_region.h"
 #include "render/face_painter.h"
+#include "render/shared_pictures.h"
 
 namespace brontel {
 namespace {
@@ -49,6 +50,21 @@ ButtonLook buttonLookOf(const Design& design) {
     return look;
 }
 
+std::vector<std::shared_ptr<const ShownPicture>> holdDesignPictures(
+    const Design& design, std::span<const CellRequest> requests, const DesktopTheme& desktop) {
+    std::vector<PictureUse> uses;
+    for (const CellRequest& request : requests) {
+        if (design.states[indexOf(request.state)].face.picture().empty()) continue;
+        const Design scaled = scaledDesign(design, request.scale);
+        const FaceStyle& face = scaled.states[indexOf(request.state)].face;
+        if (face.picture().empty()) continue;
+        const QSize size(scaled.width, scaled.height);
+        uses.push_back(
+            {face.picture(), pictureNeedOf(face, size, scaledTheme(desktop, request.scale))});
+    }
+    return holdShownPictures(uses);
+}
+
 QImage drawCell(const Design& design, const CellRequest& request, const DesktopTheme& desktop) {
     Design scaled = scaledDesign(design, request.scale);
     if (!request.withCaption) {
@@ -66,6 +82,10 @@ QImage drawCell(const Design& design, const CellRequest& request, const DesktopT
 RoundedRegion faceRegionOf(const Design& design) {
     const RegionSize region = cornerRegionOf(design);
     return RoundedRegion(region.width, region.height, design.cornerDiameter);
+}
+
+QImage drawCell(const Design& design, const CellRequest& request) {
+    return drawCell(design, request, desktopThemeOf(design));
 }
 
 }  // namespace brontel

@@ -4,6 +4,7 @@
 #include <QThreadPool>
 #include <future>
 #include <memory>
+#include <span>
 
 #include "export/bmp_encoder.h"
 #include "export/css_skin.h"
@@ -42,8 +43,8 @@ auto started(const Work& work, ExportThreads threads) {
 
 // The cells one scale needs, in sheet order: the four states, then the normal face with its
 // focus ring when the button has one.
-std::vector<CellRequest> cellRequests(const ExportOptions& options, int scale, bool withCaption,
-                                      const ButtonLook& look) {
+std::vector<CellRequest> scaleRequests(const ExportOptions& options, int scale, bool withCaption,
+                                       const ButtonLook& look) {
     std::vector<CellRequest> requests;
     requests.reserve(kButtonStates.size() + 1);
     for (ButtonState state : kButtonStates) {
@@ -55,33 +56,61 @@ std::vector<CellRequest> cellRequests(const ExportOptions& options, int scale, b
     return requests;
 }
 
-QString cellFileName(const CellRequest& request) {
-    const QString name = request.focused ? focusImageFileName(request.format)
-                                         : stateImageFileName(request.state, request.format);
-    return scaledFileName(name, request.scale);
+// The cells of every scale of `options`, as laid out for the skin, scale by scale.
+std::vector<CellRequest> requestsOf(const ExportOptions& options, bool withCaption,
+                                    const ButtonLook& look) {
+    std::vector<CellRequest> requests;
+    for (const int scale : options.scales) {
+        const std::vector<CellRequest> ofScale = scaleRequests(options, scale, withCaption, look);
+        requests.insert(requests.end(), ofScale.begin(), ofScale.end());
+    }
+    return requests;
 }
 
-// The cells of every scale, each painted on a thread of its own when the export has threads:
-// a cell's painting shares nothing with another's.
-std::vector<std::vector<QImage>> paintCells(const std::vector<std::vector<CellRequest>>& requests,
-                                            const CellPainter& paintCell, ExportThreads threads) {
-    std::vector<std::vector<std::future<QImage>>> painting(requests.size());
-    for (std::size_t i = 0; i < requests.size(); ++i) {
-        for (const CellRequest& request : requests[i]) {
-            painting[i].push_back(
-                started([&paintCell, request] { return paintCell(request); }, threads));
-        }
+QString cellFileName(const CellRequest& request) {
+    return request.focused ? focusImageFileName(request.format)
+                           : stateImageFileName(request.state, request.format);
+}
+
+// The requested cells in their order, each painted on a thread of its own when the export
+// has threads: a cell's painting shares nothing with another's.
+std::vector<QImage> paintAllCells(const std::vector<CellRequest>& requests,
+                                  const CellPainter& paintCell, ExportThreads threads) {
+    std::vector<std::future<QImage>> painting;
+    painting.reserve(requests.size());
+    for (const CellRequest& request : requests) {
+        painting.push_back(started([&paintCell, request] { return paintCell(request); }, threads));
     }
     // Every cell is done before any result is taken, so none is still painting through
     // `paintCell` should taking one throw.
-    for (auto& scale : painting) {
-        for (std::future<QImage>& cell : scale) cell.wait();
-    }
-    std::vector<std::vector<QImage>> cells(requests.size());
-    for (std::size_t i = 0; i < requests.size(); ++i) {
-        for (std::future<QImage>& cell : painting[i]) cells[i].push_back(cell.get());
-    }
+    for (std::future<QImage>& cell : painting) cell.wait();
+    std::vector<QImage> cells;
+    cells.reserve(requests.size());
+    for (std::future<QImage>& cell : painting) cells.push_back(cell.get());
     return cells;
+}
+
+// Which image could not be drawn, named by its look and its file: a cell the painter could
+// not draw (memory ran out, or its caption's font could not be loaded) is never written.
+std::optional<QString> firstCellNotDrawn(const ExportOptions& options,
+                                         const std::vector<CellRequest>& requests,
+                                         const std::vector<QImage>& cells,
+                                         const ButtonLook& look) {
+    static const PerState<const char*> kStates{"正常 (normal)", "点燃 (hot)", "按下 (pressed)",
+                                               "禁止 (disabled)"};
+    if (hasNoPixels(look)) return std::nullopt;
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const CellRequest& request = requests[i];
+        if (!cells[i].isNull()) continue;
+        const QString file = options.layout == SheetLayout::Files ? cellFileName(request)
+                                                                  : sheetFileName(options.format);
+        const char* look = request.focused ? "焦点 (focus)" : kStates[indexOf(request.state)];
+        return QStringLiteral(
+                   "the %1 image of \"%2\" could not be drawn: memory ran out, or "
+                   "its caption's font could not be loaded")
+            .arg(QString::fromUtf8(look), scaledFileName(file, request.scale));
+    }
+    return std::nullopt;
 }
 
 // A file still to be encoded, on a thread of its own.
@@ -91,8 +120,8 @@ struct PendingFile {
 };
 
 // Begins encoding the files of one scale: a file per cell, or one sheet of them.
-void encodeScale(const ExportOptions& options, const std::vector<CellRequest>& requests,
-                 const std::vector<QImage>& cells, ExportThreads threads,
+void encodeScale(const ExportOptions& options, std::span<const CellRequest> requests,
+                 std::span<const QImage> cells, ExportThreads threads,
                  std::vector<PendingFile>& pending) {
     const int scale = requests.front().scale;
     const auto add = [&](QString name, const QImage& image) {
@@ -102,10 +131,12 @@ void encodeScale(const ExportOptions& options, const std::vector<CellRequest>& r
     };
     if (options.layout != SheetLayout::Files) {
         add(scaledFileName(sheetFileName(options.format), scale),
-            stackCells(cells, options.layout));
+            stackCells({cells.begin(), cells.end()}, options.layout));
         return;
     }
-    for (std::size_t i = 0; i < requests.size(); ++i) add(cellFileName(requests[i]), cells[i]);
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        add(scaledFileName(cellFileName(requests[i]), scale), cells[i]);
+    }
 }
 
 // Paints and encodes the images of every scale; false, with the problem set, when one
@@ -114,14 +145,17 @@ void encodeScale(const ExportOptions& options, const std::vector<CellRequest>& r
 // encoded on its own.
 bool addImages(const ExportOptions& options, bool withCaption, const ButtonLook& look,
                const CellPainter& paintCell, ExportThreads threads, ExportFiles& result) {
-    std::vector<std::vector<CellRequest>> requests;
-    for (int scale : options.scales) {
-        requests.push_back(cellRequests(options, scale, withCaption, look));
+    const std::vector<CellRequest> requests = requestsOf(options, withCaption, look);
+    const std::vector<QImage> cells = paintAllCells(requests, paintCell, threads);
+    if (const auto failed = firstCellNotDrawn(options, requests, cells, look)) {
+        result.problem = *failed;
+        return false;
     }
-    const std::vector<std::vector<QImage>> cells = paintCells(requests, paintCell, threads);
     std::vector<PendingFile> pending;
-    for (std::size_t i = 0; i < requests.size(); ++i) {
-        encodeScale(options, requests[i], cells[i], threads, pending);
+    const std::size_t perScale = requests.size() / options.scales.size();
+    for (std::size_t first = 0; first < requests.size(); first += perScale) {
+        encodeScale(options, std::span(requests).subspan(first, perScale),
+                    std::span(cells).subspan(first, perScale), threads, pending);
     }
     for (PendingFile& file : pending) result.files.push_back({file.name, file.bytes.get()});
     for (const ExportFile& file : result.files) {
@@ -179,6 +213,12 @@ void addSkin(const ExportOptions& options, const ExportOptions& wanted, const Bu
 
 }  // namespace
 
+std::vector<CellRequest> cellRequestsOf(const ExportOptions& options, const ButtonLook& look) {
+    const SkinStretch stretch = skinStretchOf(look, options.kit);
+    const bool withCaption = options.kit == SkinKit::None || !stretch.stretches;
+    return requestsOf(withSkinLayout(options, stretch), withCaption, look);
+}
+
 ExportFiles buildExportFiles(const ExportOptions& options, const ButtonLook& look,
                              const CellPainter& paintCell, ExportThreads threads) {
     ExportFiles result;
@@ -202,8 +242,9 @@ std::vector<OutputFile> outputFilesOf(const std::vector<ExportFile>& files) {
 }
 
 std::optional<FileSetFailure> writeExportFiles(const QString& folder,
-                                               const std::vector<ExportFile>& files) {
-    return writeFileSet(QFile::encodeName(folder).toStdString(), outputFilesOf(files));
+                                               const std::vector<ExportFile>& files,
+                                               const LockWait& wait) {
+    return writeFileSet(QFile::encodeName(folder).toStdString(), outputFilesOf(files), wait);
 }
 
 }  // namespace brontel

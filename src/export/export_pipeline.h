@@ -51,6 +51,10 @@ struct ExportFiles {
                                      // keeps the design's size
 };
 
+// Every cell an export with these options paints, scale by scale in sheet order (the four
+// states, then the focus image of a button with a ring).
+std::vector<CellRequest> cellRequestsOf(const ExportOptions& options, const ButtonLook& look);
+
 // Draws and encodes every file the options ask for: for each scale, the four state images
 // and, for a button with a focus ring, the focus image (or one sheet of them all), named with
 // the "@<scale>x" suffix above 1, and the skin's style sheet when one is asked for. A skin that
@@ -63,9 +67,11 @@ ExportFiles buildExportFiles(const ExportOptions& options, const ButtonLook& loo
 // The files as the set writer takes them, each named in the system's encoding.
 std::vector<OutputFile> outputFilesOf(const std::vector<ExportFile>& files);
 
-// Writes the files into the existing `folder` as one set, all or none. A failure names the
-// file (or the folder) and the system's reason; see writeFileSet.
+// Writes the files into the existing `folder` as one set, all or none, waiting for another
+// run's lock as `wait` allows. A failure names the file (or the folder) and the system's
+// reason; see writeFileSet.
 std::optional<FileSetFailure> writeExportFiles(const QString& folder,
-                                               const std::vector<ExportFile>& files);
+                                               const std::vector<ExportFile>& files,
+                                               const LockWait& wait = {});
 
 }  // namespace brontel

@@ -10,8 +10,11 @@ namespace brontel {
 
 // Draws the face's caption, with its text effect, laid out in `textRect` and cut only by
 // `clip`, onto `surface` (in its pixel coordinates). No painter may be active on the surface.
-// An empty caption draws nothing and makes no font.
-void drawCaption(QImage& surface, const FaceStyle& style, const QRect& textRect, const QRect& clip,
+// An empty caption draws nothing and makes no font. A long caption is laid out only as far
+// as it can reach the clip (see visibleCaptionPart). False when the caption could not be
+// drawn as asked: its font is on the system but could not be loaded (for want of memory,
+// say; Qt would then draw another font), or drawing ran out of memory.
+bool drawCaption(QImage& surface, const FaceStyle& style, const QRect& textRect, const QRect& clip,
                  const DesktopTheme& theme);
 
 // Where a caption's main layer falls on its face.
@@ -26,7 +29,8 @@ struct CaptionInk {
 // left out). The image covers the main layer's layout box grown by the font's
 // height on every side, for glyphs that reach past their box, cut to `clip`; every pixel of
 // the main layer lies inside it. For a turned caption the layout box is the box around the
-// turned lines. Nothing for an empty caption or clip.
+// turned lines. Nothing for an empty caption or clip, or a caption that cannot be drawn as
+// asked (see drawCaption).
 CaptionInk captionInk(const FaceStyle& style, const QRect& textRect, const QRect& clip,
                       const DesktopTheme& theme);
 

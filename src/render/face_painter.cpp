@@ -19,6 +19,13 @@ QRect shrunk(const QRect& rect, int by) {
     return rect.adjusted(by, by, -by, -by);
 }
 
+// Whether a gradient frame is drawn in `client`: a frame style with two colours or more, a
+// positive width and room for its bands.
+bool drawsFrame(const FaceStyle& style, const QRect& client) {
+    return style.border() == border::GradientFrame && style.frameWidth() > 0 &&
+           frameColourList(style).makesGradient() && client.width() >= 2 && client.height() >= 2;
+}
+
 // Draws the gradient frame when the style has one and returns the interior: the client
 // shrunk by the full frame width once the frame is drawn, otherwise the whole client.
 // A frame wider than half an odd-sized client leaves a one-pixel line between its bands
@@ -87,26 +94,25 @@ QRect paintBelowCaption(Face& face, QImage& client, const QRect& updateBox,
     return interior;
 }
 
-// The whole face at its outer size inside `updateArea`, its caption only when asked; returns
-// where the caption is laid out, in outer coordinates (empty when it has no room).
-QRect renderLayers(Face& face, QImage& outer, const QRect& updateArea, const DesktopTheme& theme,
-                   bool withCaption) {
-    const QRect updateBox = updateArea & outer.rect();
-    if (updateBox.isEmpty() || !isPaintableSurface(outer)) return {};
+// Draws the desktop edge inside `updateBox` and returns the client area inside it as an image
+// over the outer image's pixels, its place in `clientRect`; null when the edge leaves none.
+QImage paintEdge(Face& face, QImage& outer, const QRect& updateBox, const DesktopTheme& theme,
+                 QRect& clientRect) {
     drawDesktopEdge(outer, face.style.border(), updateBox, theme);
-    const QRect clientRect = clientRectOf(outer.size(), face.style.border(), theme.pixelRatio);
+    clientRect = clientRectOf(outer.size(), face.style.border(), theme.pixelRatio);
     if (clientRect.isEmpty()) return {};
-    QImage client = clientView(outer, clientRect);
-    const QRect clientUpdate = updateBox.translated(-clientRect.topLeft()) & client.rect();
-    if (clientUpdate.isEmpty()) return {};
-    if (withCaption) {
-        paintFace(face, client, clientUpdate, theme);
-        return {};
-    }
-    return paintBelowCaption(face, client, clientUpdate, theme).translated(clientRect.topLeft());
+    return clientView(outer, clientRect);
 }
 
 }  // namespace
+
+PictureNeed pictureNeedOf(const FaceStyle& style, QSize outerSize, const DesktopTheme& theme) {
+    const QRect client(QPoint(0, 0),
+                       clientRectOf(outerSize, style.border(), theme.pixelRatio).size());
+    const QRect interior = drawsFrame(style, client) ? shrunk(client, style.frameWidth()) : client;
+    return {style.pictureMode(), interior.size(), theme.pixelRatio,
+            effectiveBackColour(style.backColour(), theme)};
+}
 
 QRect clientRectOf(QSize outerSize, int border, int pixelRatio) {
     const int edge = edgeWidth(border) * pixelRatio;
@@ -114,22 +120,28 @@ QRect clientRectOf(QSize outerSize, int border, int pixelRatio) {
     return client.isEmpty() ? QRect() : client;
 }
 
-void paintFace(Face& face, QImage& client, const QRect& updateArea, const DesktopTheme& theme) {
+bool paintFace(Face& face, QImage& client, const QRect& updateArea, const DesktopTheme& theme) {
     const QRect updateBox = updateArea & client.rect();
-    if (updateBox.isEmpty()) return;
+    if (updateBox.isEmpty()) return true;
     const QRect interior = paintBelowCaption(face, client, updateBox, theme);
-    if (!interior.isEmpty()) drawCaption(client, face.style, interior, updateBox & interior, theme);
+    if (interior.isEmpty()) return true;
+    return drawCaption(client, face.style, interior, updateBox & interior, theme);
 }
 
-void renderFace(Face& face, QImage& outer, const QRect& updateArea, const DesktopTheme& theme) {
-    renderLayers(face, outer, updateArea, theme, true);
+bool renderFace(Face& face, QImage& outer, const QRect& updateArea, const DesktopTheme& theme) {
+    const QRect updateBox = updateArea & outer.rect();
+    if (updateBox.isEmpty() || !isPaintableSurface(outer)) return true;
+    QRect clientRect;
+    QImage client = paintEdge(face, outer, updateBox, theme, clientRect);
+    if (client.isNull()) return true;
+    return paintFace(face, client, updateBox.translated(-clientRect.topLeft()), theme);
 }
 
 QImage renderFace(Face& face, QSize outerSize, const DesktopTheme& theme) {
     if (outerSize.width() <= 0 || outerSize.height() <= 0) return {};
     QImage outer(outerSize, QImage::Format_RGB32);
     if (outer.isNull()) return {};
-    renderFace(face, outer, outer.rect(), theme);
+    if (!renderFace(face, outer, outer.rect(), theme)) return {};
     return outer;
 }
 
@@ -139,7 +151,11 @@ QImage renderFaceBelowCaption(Face& face, QSize outerSize, const DesktopTheme& t
     if (outerSize.width() <= 0 || outerSize.height() <= 0) return {};
     QImage outer(outerSize, QImage::Format_RGB32);
     if (outer.isNull()) return {};
-    captionRect = renderLayers(face, outer, outer.rect(), theme, false);
+    QRect clientRect;
+    QImage client = paintEdge(face, outer, outer.rect(), theme, clientRect);
+    if (client.isNull()) return outer;
+    const QRect interior = paintBelowCaption(face, client, client.rect(), theme);
+    if (!interior.isEmpty()) captionRect = interior.translated(clientRect.topLeft());
     return outer;
 }
 

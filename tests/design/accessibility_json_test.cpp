@@ -11,6 +11,11 @@ DesignReading parse(const std::string& json) {
     return parseDesign(QByteArray::fromStdString(json), "d.json", ".");
 }
 
+// The ring and the checked look are fields of format 2 on.
+DesignReading parseFormat2(const std::string& members) {
+    return parse(R"({"format": 2, )" + members + "}");
+}
+
 // Every ring style and range end, and every checked look, come back from a write and a read.
 TEST(DesignAccessibility, RingAndCheckedLookSurviveAWriteAndARead) {
     const std::optional<FocusRing> rings[] = {
@@ -45,7 +50,7 @@ TEST(DesignAccessibility, ADesignWithoutThemHasNoRingAndWritesNone) {
 }
 
 TEST(DesignAccessibility, LeftOutRingMembersKeepTheirDefaults) {
-    const DesignReading reading = parse(R"({"focusRing": {"style": "dotted"}})");
+    const DesignReading reading = parseFormat2(R"("focusRing": {"style": "dotted"})");
     ASSERT_TRUE(reading.design) << reading.error;
     FocusRing expected;
     expected.style = FocusRingStyle::Dotted;
@@ -61,35 +66,35 @@ TEST(DesignAccessibility, TheRingGrowsWithTheScale) {
 
 TEST(DesignAccessibility, BadValuesAreRefusedNamingTheField) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"focusRing": true})",
-         "d.json: field \"focusRing\": expected an object or null, found a boolean"},
-        {R"({"focusRing": {"width": 0}})",
-         "d.json: field \"focusRing.width\": must be a whole number from 1 to 4"},
-        {R"({"focusRing": {"width": 5}})",
-         "d.json: field \"focusRing.width\": must be a whole number from 1 to 4"},
-        {R"({"focusRing": {"width": 2.5}})",
-         "d.json: field \"focusRing.width\": must be a whole number from 1 to 4"},
-        {R"({"focusRing": {"width": "2"}})",
-         "d.json: field \"focusRing.width\": expected a whole number from 1 to 4, found a "
-         "string"},
-        {R"({"focusRing": {"inset": -1}})",
-         "d.json: field \"focusRing.inset\": must be a whole number from 0 to 8"},
-        {R"({"focusRing": {"inset": 9}})",
-         "d.json: field \"focusRing.inset\": must be a whole number from 0 to 8"},
-        {R"({"focusRing": {"colour": "none"}})",
-         "d.json: field \"focusRing.colour\": \"none\" is not a colour; write \"#RRGGBB\""},
-        {R"({"focusRing": {"colour": "blue"}})",
-         "d.json: field \"focusRing.colour\": \"blue\" is not a colour; write \"#RRGGBB\""},
-        {R"({"focusRing": {"style": "dashed"}})",
-         "d.json: field \"focusRing.style\": \"dashed\" is not one of solid, dotted"},
-        {R"({"focusRing": {"offset": 1}})", "d.json: field \"focusRing.offset\": unknown field"},
-        {R"({"checkedLook": "disabled"})",
-         "d.json: field \"checkedLook\": \"disabled\" is not one of normal, hot, pressed"},
-        {R"({"checkedLook": 2})",
-         "d.json: field \"checkedLook\": expected a string, found a number"},
+        {R"("focusRing": true)",
+         "d.json:1:28: field \"focusRing\": expected an object or null, found a boolean"},
+        {R"("focusRing": {"width": 0})",
+         "d.json:1:38: field \"focusRing.width\": must be from 1 to 4, found 0"},
+        {R"("focusRing": {"width": 5})",
+         "d.json:1:38: field \"focusRing.width\": must be from 1 to 4, found 5"},
+        {R"("focusRing": {"width": 2.5})",
+         "d.json:1:38: field \"focusRing.width\": expected an integer, found a fraction"},
+        {R"("focusRing": {"width": "2"})",
+         "d.json:1:38: field \"focusRing.width\": expected an integer, found a string"},
+        {R"("focusRing": {"inset": -1})",
+         "d.json:1:38: field \"focusRing.inset\": must be from 0 to 8, found -1"},
+        {R"("focusRing": {"inset": 9})",
+         "d.json:1:38: field \"focusRing.inset\": must be from 0 to 8, found 9"},
+        {R"("focusRing": {"colour": "none"})",
+         "d.json:1:39: field \"focusRing.colour\": \"none\" is not a colour; write \"#RRGGBB\""},
+        {R"("focusRing": {"colour": "blue"})",
+         "d.json:1:39: field \"focusRing.colour\": \"blue\" is not a colour; write \"#RRGGBB\""},
+        {R"("focusRing": {"style": "dashed"})",
+         "d.json:1:38: field \"focusRing.style\": \"dashed\" is not one of solid, dotted"},
+        {R"("focusRing": {"offset": 1})", "d.json:1:39: field \"focusRing.offset\": unknown field"},
+        {R"("checkedLook": "disabled")",
+         "d.json:1:30: field \"checkedLook\": \"disabled\" is not one of normal, hot, pressed"},
+        {R"("checkedLook": 2)",
+         "d.json:1:30: field \"checkedLook\": expected one of normal, hot, pressed, found a "
+         "number"},
     };
     for (const auto& [json, message] : cases) {
-        const DesignReading reading = parse(json);
+        const DesignReading reading = parseFormat2(json);
         EXPECT_FALSE(reading.design) << json;
         EXPECT_EQ(reading.error, message) << json;
     }

@@ -26,18 +26,19 @@ namespace brontel {
 namespace {
 
 // Stretches: gradient frame, desktop edge, a vertical gradient, one caption in every state.
-constexpr const char* kStretching = R"({"width": 120, "height": 40, "cornerDiameter": 14,
-    "normal": {"caption": "确定", "border": 6, "frameWidth": 5},
-    "hot": {"caption": "确定", "border": 6, "frameWidth": 5, "backColour": "#20C040",
+constexpr const char* kStretching =
+    R"({"format": 2, "width": 120, "height": 40, "cornerDiameter": 14,
+    "normal": {"caption": "确定", "border": "gradientFrame", "frameWidth": 5},
+    "hot": {"caption": "确定", "border": "gradientFrame", "frameWidth": 5, "backColour": "#20C040",
             "textColour": "#0000C0"},
-    "pressed": {"caption": "确定", "border": 1, "gradientMode": 1},
-    "disabled": {"caption": "确定", "textColour": "#808080", "border": 5}})";
+    "pressed": {"caption": "确定", "border": "sunken", "gradientMode": "topToBottom"},
+    "disabled": {"caption": "确定", "textColour": "#808080", "border": "singleLine"}})";
 
 // Cannot stretch: a diagonal gradient and captions with an effect.
-constexpr const char* kFixed = R"({"width": 100, "height": 36, "cornerDiameter": 10,
-    "normal": {"caption": "取消", "gradientMode": 3},
-    "hot": {"caption": "取消", "textEffect": 3},
-    "pressed": {"caption": "取消", "border": 1},
+constexpr const char* kFixed = R"({"format": 2, "width": 100, "height": 36, "cornerDiameter": 10,
+    "normal": {"caption": "取消", "gradientMode": "topLeftToBottomRight"},
+    "hot": {"caption": "取消", "textEffect": "shadow"},
+    "pressed": {"caption": "取消", "border": "sunken"},
     "disabled": {"caption": "取消", "textColour": "#808080"}})";
 
 const QColor kBackground(30, 160, 90);

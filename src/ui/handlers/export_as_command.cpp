@@ -51,6 +51,8 @@ void runExportAsCommand(MainWindow& window, const SharedSettings& shared, Export
     design.focusRing = window.focusRing();
     design.checkedLook = window.checkedLook();
     const DesktopTheme theme = DesktopTheme::fromPalette(board.face(ButtonState::Normal).palette());
+    const auto pictures =
+        holdDesignPictures(design, cellRequestsOf(dialog.options(), buttonLookOf(design)), theme);
     const ExportFiles made = buildExportFiles(
         dialog.options(), buttonLookOf(design),
         [&](const CellRequest& request) { return drawCell(design, request, theme); });

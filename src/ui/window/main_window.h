@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "export/export_options.h"
@@ -40,6 +41,9 @@ public:
     void setExportOptions(std::optional<ExportOptions> options) {
         exportOptions_ = std::move(options);
     }
+    // How menus name the design; kept from the opened design, never edited here.
+    const std::string& designTitle() const { return designTitle_; }
+    void setDesignTitle(std::string title) { designTitle_ = std::move(title); }
     // Set by the user's export, as a change of the design.
     void chooseExportOptions(const ExportOptions& options);
 
@@ -68,6 +72,7 @@ private:
 
     std::unique_ptr<Areas> areas_;
     std::optional<ExportOptions> exportOptions_;
+    std::string designTitle_;
     std::optional<FocusRing> focusRing_;
     CheckedLook checkedLook_ = CheckedLook::Pressed;
 };
