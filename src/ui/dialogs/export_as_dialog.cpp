@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -97,6 +98,11 @@ void ExportAsDialog::placeControls(const QString& folder) {
                       this);
     form->addRow(kKitLabel, kitBox_);
 
+    warning_ = new QLabel(this);
+    warning_->setObjectName(QStringLiteral("导出为_无障碍_标签"));
+    warning_->hide();
+    form->addRow(warning_);
+
     auto* buttons = new QDialogButtonBox(this);
     exportButton_ = buttons->addButton(kExportText, QDialogButtonBox::AcceptRole);
     exportButton_->setObjectName(QStringLiteral("导出为_导出_按钮"));
@@ -117,6 +123,11 @@ void ExportAsDialog::updateExportButton() {
     const auto problem = exportOptionsProblem(shownOptions());
     exportButton_->setEnabled(!problem ||
                               problem->kind == ExportOptionsProblem::Kind::QtSkinWithSheet);
+}
+
+void ExportAsDialog::showWarning(const QString& text) {
+    warning_->setText(text);
+    warning_->setVisible(!text.isEmpty());
 }
 
 QString ExportAsDialog::folder() const {
