@@ -6,12 +6,14 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
 #include <vector>
 
 #include "files/folder_lock.h"
+#include "files/subfolder.h"
 
 namespace brontel {
 namespace {
@@ -69,9 +71,59 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
+// Where a file of a set goes: a folder and its name there.
+struct Place {
+    int folder = -1;
+    std::string name;
+};
+
+// The folders of one set: the output folder, and the subfolders a name may start with
+// ("drawable-xhdpi/brontel_button_hot.9.png", one level deep), each made when missing and
+// opened without following a link, so a link planted at a subfolder's name cannot send a
+// file elsewhere.
+class SetFolders {
+public:
+    explicit SetFolders(int folder) : folder_(folder) {}
+
+    // The place of `name`, or the failure of its subfolder.
+    std::optional<FileSetFailure> locate(const std::string& name, Place& place) {
+        const std::size_t slash = name.find('/');
+        if (slash == std::string::npos) {
+            place = {folder_, name};
+            return std::nullopt;
+        }
+        const std::string folderName = name.substr(0, slash);
+        place.name = name.substr(slash + 1);
+        if (place.name.find('/') != std::string::npos) {
+            return systemFailure(Cause::System, name, EINVAL);
+        }
+        auto& subfolder = subfolders_[folderName];
+        if (!subfolder) subfolder = std::make_unique<Subfolder>(folder_, folderName);
+        if (!subfolder->isOpen()) {
+            return FileSetFailure{Cause::NotRegular, folderName, 0, subfolder->problem()};
+        }
+        place.folder = subfolder->fd();
+        return std::nullopt;
+    }
+
+    // Makes the names in every folder of the set durable, the subfolders' own among them.
+    std::optional<FileSetFailure> syncNames() const {
+        for (const auto& [name, subfolder] : subfolders_) {
+            if (::fsync(subfolder->fd()) != 0) return systemFailure(Cause::System, name, errno);
+        }
+        if (::fsync(folder_) != 0) return systemFailure(Cause::System, {}, errno);
+        return std::nullopt;
+    }
+
+private:
+    int folder_;
+    std::map<std::string, std::unique_ptr<Subfolder>> subfolders_;
+};
+
 // A file written under a temporary name, waiting to take its own.
 struct StagedFile {
     std::string name;
+    Place place;
     std::string temporary;
     int fd = -1;
     bool renamed = false;
@@ -80,16 +132,20 @@ struct StagedFile {
 // The temporaries of one set; whatever did not take its name is removed with it.
 class StagedSet {
 public:
-    explicit StagedSet(int folder) : folder_(folder) {}
+    explicit StagedSet(int folder) : folder_(folder), folders_(folder) {}
     ~StagedSet() {
         for (StagedFile& file : files_) {
             if (file.fd >= 0) ::close(file.fd);
-            if (!file.renamed) ::unlinkat(folder_, file.temporary.c_str(), 0);
+            if (!file.renamed) ::unlinkat(file.place.folder, file.temporary.c_str(), 0);
         }
     }
     StagedSet(const StagedSet&) = delete;
     StagedSet& operator=(const StagedSet&) = delete;
 
+    // Nothing when every name may take its new file; see checkName.
+    std::optional<FileSetFailure> checkNames(std::span<const OutputFile> files);
+    // The same again for the staged files, just before they take their names.
+    std::optional<FileSetFailure> recheckNames() const;
     std::optional<FileSetFailure> stage(const OutputFile& file);
     void startWriteOut() const;
     std::optional<FileSetFailure> makeDurable(Durability durability);
@@ -99,15 +155,39 @@ public:
 
 private:
     int folder_;
+    SetFolders folders_;
     std::vector<StagedFile> files_;
 };
 
+std::optional<FileSetFailure> StagedSet::checkNames(std::span<const OutputFile> files) {
+    for (const OutputFile& file : files) {
+        Place place;
+        if (auto failure = folders_.locate(file.name, place)) return failure;
+        if (auto failure = checkName(place.folder, place.name)) {
+            failure->fileName = file.name;
+            return failure;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<FileSetFailure> StagedSet::recheckNames() const {
+    for (const StagedFile& file : files_) {
+        if (auto failure = checkName(file.place.folder, file.place.name)) {
+            failure->fileName = file.name;
+            return failure;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<FileSetFailure> StagedSet::stage(const OutputFile& file) {
     constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY;
-    StagedFile staged{file.name, {}, -1, false};
+    StagedFile staged{file.name, {}, {}, -1, false};
+    if (auto failure = folders_.locate(file.name, staged.place)) return failure;
     for (int attempt = 0; attempt < 100 && staged.fd < 0; ++attempt) {
-        staged.temporary = temporaryName(file.name);
-        staged.fd = ::openat(folder_, staged.temporary.c_str(), kFlags, 0644);
+        staged.temporary = temporaryName(staged.place.name);
+        staged.fd = ::openat(staged.place.folder, staged.temporary.c_str(), kFlags, 0644);
         if (staged.fd < 0 && errno != EEXIST) break;
     }
     if (staged.fd < 0) {
@@ -152,27 +232,21 @@ std::optional<FileSetFailure> StagedSet::close() {
 
 std::optional<FileSetFailure> StagedSet::renameAll(bool syncFolder) {
     for (StagedFile& file : files_) {
-        if (::renameat(folder_, file.temporary.c_str(), folder_, file.name.c_str()) != 0) {
+        const Place& place = file.place;
+        if (::renameat(place.folder, file.temporary.c_str(), place.folder, place.name.c_str()) !=
+            0) {
             return systemFailure(Cause::System, file.name, errno);
         }
         file.renamed = true;
     }
     // The new names themselves must reach the disk, not only the files' contents.
-    if (syncFolder && ::fsync(folder_) != 0) return systemFailure(Cause::System, {}, errno);
-    return std::nullopt;
-}
-
-std::optional<FileSetFailure> checkNames(int folder, std::span<const OutputFile> files) {
-    for (const OutputFile& file : files) {
-        if (auto failure = checkName(folder, file.name)) return failure;
-    }
-    return std::nullopt;
+    return syncFolder ? folders_.syncNames() : std::nullopt;
 }
 
 std::optional<FileSetFailure> writeLocked(int folder, std::span<const OutputFile> files,
                                           Durability durability) {
-    if (auto failure = checkNames(folder, files)) return failure;
     StagedSet set(folder);
+    if (auto failure = set.checkNames(files)) return failure;
     for (const OutputFile& file : files) {
         if (auto failure = set.stage(file)) return failure;
     }
@@ -203,14 +277,12 @@ std::optional<FileSetFailure> writeFileSet(const std::string& folder,
 
 // One set of a group: its folder, open until the group is done, and its staged files.
 struct FileSetGroup::StagedFolder {
-    StagedFolder(int fd, std::vector<std::string> names)
-        : fd(fd), names(std::move(names)), set(std::make_unique<StagedSet>(fd)) {}
+    explicit StagedFolder(int fd) : fd(fd), set(std::make_unique<StagedSet>(fd)) {}
     ~StagedFolder() {
         set.reset();
         ::close(fd);
     }
     int fd;
-    std::vector<std::string> names;
     std::unique_ptr<StagedSet> set;  // removes whatever did not take its name
 };
 
@@ -222,10 +294,8 @@ FileSetGroup& FileSetGroup::operator=(FileSetGroup&&) noexcept = default;
 std::optional<FileSetFailure> FileSetGroup::stage(int folder, std::span<const OutputFile> files) {
     const int fd = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
     if (fd < 0) return systemFailure(Cause::Folder, {}, errno);
-    std::vector<std::string> names;
-    for (const OutputFile& file : files) names.push_back(file.name);
-    auto staged = std::make_unique<StagedFolder>(fd, std::move(names));
-    if (auto failure = checkNames(fd, files)) return failure;
+    auto staged = std::make_unique<StagedFolder>(fd);
+    if (auto failure = staged->set->checkNames(files)) return failure;
     for (const OutputFile& file : files) {
         if (auto failure = staged->set->stage(file)) return failure;
     }
@@ -260,13 +330,10 @@ std::optional<FileSetFailure> flushFileSystems(const std::vector<int>& folders) 
 
 // Renames the set's files under its folder's lock, so a rival run's set and this one each
 // land whole; the names are checked again, as something may have taken one meanwhile.
-std::optional<FileSetFailure> renameLocked(int folder, const std::vector<std::string>& names,
-                                           StagedSet& set) {
+std::optional<FileSetFailure> renameLocked(int folder, StagedSet& set) {
     const FolderLock lock(folder);
     if (!lock.held()) return FileSetFailure{Cause::Folder, {}, lock.error(), lock.problem()};
-    for (const std::string& name : names) {
-        if (auto failure = checkName(folder, name)) return failure;
-    }
+    if (auto failure = set.recheckNames()) return failure;
     return set.renameAll(false);
 }
 
@@ -279,7 +346,7 @@ std::vector<std::optional<FileSetFailure>> FileSetGroup::commit() {
     auto failure = flushFileSystems(folders);
     for (std::size_t i = 0; i < sets_.size(); ++i) {
         results[i] = failure;
-        if (!results[i]) results[i] = renameLocked(sets_[i]->fd, sets_[i]->names, *sets_[i]->set);
+        if (!results[i]) results[i] = renameLocked(sets_[i]->fd, *sets_[i]->set);
     }
     if (!failure) failure = flushFileSystems(folders);
     for (auto& result : results) {
