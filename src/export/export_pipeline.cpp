@@ -5,12 +5,16 @@
 #include <future>
 #include <memory>
 
+#include "export/android_kit.h"
 #include "export/bmp_encoder.h"
 #include "export/css_skin.h"
 #include "export/empty_button.h"
 #include "export/export_file_names.h"
+#include "export/gtk_skin.h"
+#include "export/nine_patch.h"
 #include "export/png_encoder.h"
 #include "export/qt_skin.h"
+#include "export/qtquick_kit.h"
 #include "export/skin_stretch.h"
 #include "export/state_sheet.h"
 #include "files/file_set_writer.h"
@@ -72,85 +76,145 @@ struct PendingFile {
     std::future<Bytes> bytes;
 };
 
-// Begins encoding the files of one scale: the four cells' files, or one sheet of them.
-void encodeScale(const ExportOptions& options, int scale, const PerState<QImage>& cells,
+// What one export makes of its cells: the options as laid out for the skin, and the
+// skin's stretch rule, which the nine-patch guides follow.
+struct ExportPlan {
+    ExportOptions options;
+    const ButtonLook& look;
+    SkinStretch stretch;
+};
+
+QString ninePatchFileName(SkinKit kit, ButtonState state, int scale) {
+    return kit == SkinKit::Android ? androidImageFileName(state, scale)
+                                   : imagineImageFileName(state, scale);
+}
+
+// Begins making the files of one scale: the four cells' files, one sheet of them, or the
+// kit's nine-patch images. The image of a file is made on the thread that encodes it.
+void encodeScale(const ExportPlan& plan, int scale, const PerState<QImage>& cells,
                  ExportThreads threads, std::vector<PendingFile>& pending) {
-    const auto add = [&](QString name, const QImage& image) {
-        const ImageFormat format = options.format;
-        pending.push_back(
-            {std::move(name), started([=] { return encode(image, format, scale); }, threads)});
+    const ImageFormat format = plan.options.format;
+    const auto add = [&](QString name, auto makeImage) {
+        pending.push_back({std::move(name),
+                           started([=] { return encode(makeImage(), format, scale); }, threads)});
     };
-    if (options.layout != SheetLayout::Files) {
-        add(scaledFileName(sheetFileName(options.format), scale),
-            stackCells(cells, options.layout));
-        return;
-    }
+    const SkinKit kit = plan.options.kit;
     for (ButtonState state : kButtonStates) {
-        add(scaledFileName(stateImageFileName(state, options.format), scale),
-            cells[indexOf(state)]);
+        const QImage& cell = cells[indexOf(state)];
+        if (drawsNinePatches(kit)) {
+            const NinePatchGuides guides = ninePatchGuidesOf(plan.look, plan.stretch, state, scale);
+            add(ninePatchFileName(kit, state, scale),
+                [cell, guides] { return ninePatchImage(cell, guides); });
+        } else if (plan.options.layout == SheetLayout::Files) {
+            add(scaledFileName(stateImageFileName(state, format), scale), [cell] { return cell; });
+        }
+    }
+    if (plan.options.layout != SheetLayout::Files) {
+        const SheetLayout layout = plan.options.layout;
+        add(scaledFileName(sheetFileName(format), scale),
+            [cells, layout] { return stackCells(cells, layout); });
     }
 }
 
-// Paints and encodes the images of every scale; false, with the problem set, when one
-// cannot be made. A button without pixels has empty cells and files at every scale. Encoding is
-// most of an export's work, and the images of one export share nothing, so with threads each is
+// Encodes the images of every scale; false, with the problem set, when one cannot be made.
+// A button without pixels has empty cells and files at every scale. Encoding is most of an
+// export's work, and the images of one export share nothing, so with threads each is
 // encoded on its own.
-bool addImages(const ExportOptions& options, bool withCaption, const ButtonLook& look,
-               const CellPainter& paintCell, ExportThreads threads, ExportFiles& result) {
-    const std::vector<PerState<QImage>> cells =
-        paintAllCells(options, withCaption, paintCell, threads);
+bool addImages(const ExportPlan& plan, const std::vector<PerState<QImage>>& cells,
+               ExportThreads threads, ExportFiles& result) {
     std::vector<PendingFile> pending;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        encodeScale(options, options.scales[i], cells[i], threads, pending);
+        encodeScale(plan, plan.options.scales[i], cells[i], threads, pending);
     }
     for (PendingFile& file : pending) result.files.push_back({file.name, file.bytes.get()});
     for (const ExportFile& file : result.files) {
-        if (!file.bytes.empty() || hasNoPixels(look)) continue;
+        if (!file.bytes.empty() || hasNoPixels(plan.look)) continue;
         result.problem = QStringLiteral("out of memory drawing \"%1\"").arg(file.name);
         return false;
     }
     return true;
 }
 
-// The layout a skin needs: the Qt sheet and stretching web skins name the four state
-// images; a fixed web skin cuts its looks out of one sprite sheet, top to bottom unless
-// the options ask for side by side. Qt's style sheets find @2x files on dense screens but
-// draw them at twice their size, corners and frame and all, so the Qt skin holds its 1x
-// images alone, which Qt enlarges smoothly there.
+// The layout a skin needs: the web skin cuts a fixed button's looks out of one sprite sheet,
+// top to bottom unless the options ask for side by side, and every other look has a file of
+// its own. Qt's style sheets find @2x files on dense screens but draw them at twice their
+// size, corners and frame and all, so the Qt skin holds its 1x images alone, which Qt
+// enlarges smoothly there. Nine-patch images are PNG files with transparent corners.
 ExportOptions withSkinLayout(const ExportOptions& options, const SkinStretch& stretch) {
     ExportOptions result = options;
-    if (options.kit == SkinKit::Qss || (options.kit == SkinKit::Css && stretch.stretches)) {
+    if (options.kit == SkinKit::Css && !stretch.stretches) {
+        if (options.layout == SheetLayout::Files) result.layout = SheetLayout::Vertical;
+    } else if (options.kit != SkinKit::None) {
         result.layout = SheetLayout::Files;
-    } else if (options.kit == SkinKit::Css && options.layout == SheetLayout::Files) {
-        result.layout = SheetLayout::Vertical;
     }
     if (options.kit == SkinKit::Qss) result.scales = {1};
+    if (drawsNinePatches(options.kit)) result.format = ImageFormat::Png;
     return result;
 }
 
-// `options` as laid out for the skin, `wanted` as asked.
-void addSkin(const ExportOptions& options, const ExportOptions& wanted, const ButtonLook& look,
-             const SkinStretch& stretch, ExportFiles& result) {
+QStringList notesOf(const ExportOptions& laidOut, const ExportOptions& wanted,
+                    const SkinStretch& stretch) {
+    QStringList notes;
+    if (wanted.kit == SkinKit::None) return notes;
     if (!stretch.stretches) {
-        result.notes.append(QStringLiteral("the skin's images hold the caption and fix the "
-                                           "button's size: ") +
-                            stretch.reasons.join("; "));
+        notes.append(QStringLiteral("the skin's images hold the caption and fix the button's "
+                                    "size: ") +
+                     stretch.reasons.join("; "));
     }
-    if (options.kit == SkinKit::Qss && wanted.scales != options.scales) {
-        result.notes.append(QStringLiteral(
+    if (wanted.kit == SkinKit::Qss && wanted.scales != laidOut.scales) {
+        notes.append(QStringLiteral(
             "the Qt skin holds its 1x images only: Qt's style sheets would draw @2x images at "
             "twice their size; Qt enlarges the 1x images on dense screens"));
     }
-    const auto add = [&](const char* name, const QByteArray& text) {
-        result.files.push_back({QString::fromLatin1(name), Bytes(text.begin(), text.end())});
-    };
-    if (options.kit == SkinKit::Qss) {
-        add(kQtSkinFileName, qtStyleSheet(look, stretch, options.format));
-    } else {
-        add(kCssSkinFileName,
-            cssStyleSheet(look, stretch, options.format, options.scales, options.layout));
-        add(kCssDemoFileName, cssDemoPage(look));
+    return notes;
+}
+
+QByteArray skinText(const ExportPlan& plan, const PerState<QImage>& firstCells) {
+    const ExportOptions& options = plan.options;
+    switch (options.kit) {
+        case SkinKit::Qss:
+            return qtStyleSheet(plan.look, plan.stretch, options.format);
+        case SkinKit::Css:
+            return cssStyleSheet(plan.look, plan.stretch, options.format, options.scales,
+                                 options.layout);
+        case SkinKit::Gtk:
+            return gtkStyleSheet(plan.look, plan.stretch, options.format, options.scales,
+                                 firstCells);
+        case SkinKit::Android:
+            return androidSelector(plan.look, plan.stretch);
+        case SkinKit::QtQuick:
+            return imagineDemo(plan.look, plan.stretch);
+        case SkinKit::None:
+            break;
     }
+    return {};
+}
+
+const char* skinFileName(SkinKit kit) {
+    switch (kit) {
+        case SkinKit::Qss:
+            return kQtSkinFileName;
+        case SkinKit::Css:
+            return kCssSkinFileName;
+        case SkinKit::Gtk:
+            return kGtkSkinFileName;
+        case SkinKit::Android:
+            return kAndroidSelectorFileName;
+        case SkinKit::QtQuick:
+            return kImagineDemoFileName;
+        case SkinKit::None:
+            break;
+    }
+    return "";
+}
+
+// The skin's text files, after its images; `firstCells` are the cells of the smallest scale.
+void addSkin(const ExportPlan& plan, const PerState<QImage>& firstCells, ExportFiles& result) {
+    const auto add = [&](const char* name, const QByteArray& text) {
+        result.files.push_back({QString::fromUtf8(name), Bytes(text.begin(), text.end())});
+    };
+    add(skinFileName(plan.options.kit), skinText(plan, firstCells));
+    if (plan.options.kit == SkinKit::Css) add(kCssDemoFileName, cssDemoPage(plan.look));
 }
 
 }  // namespace
@@ -161,11 +225,19 @@ ExportFiles buildExportFiles(const ExportOptions& options, const ButtonLook& loo
     result.problem = emptyButtonRefusal(options, look);
     if (result.problem) return result;
     const SkinStretch stretch = skinStretchOf(look, options.kit);
+    const ExportPlan plan{withSkinLayout(options, stretch), look, stretch};
+    result.notes = notesOf(plan.options, options, stretch);
     const bool withCaption = options.kit == SkinKit::None || !stretch.stretches;
-    const ExportOptions laidOut = withSkinLayout(options, stretch);
-    if (!addImages(laidOut, withCaption, look, paintCell, threads, result)) return result;
-    if (options.kit != SkinKit::None) addSkin(laidOut, options, look, stretch, result);
+    const std::vector<PerState<QImage>> cells =
+        paintAllCells(plan.options, withCaption, paintCell, threads);
+    if (!addImages(plan, cells, threads, result)) return result;
+    if (options.kit != SkinKit::None) addSkin(plan, cells.front(), result);
     return result;
+}
+
+QStringList exportNotesOf(const ExportOptions& options, const ButtonLook& look) {
+    const SkinStretch stretch = skinStretchOf(look, options.kit);
+    return notesOf(withSkinLayout(options, stretch), options, stretch);
 }
 
 std::vector<OutputFile> outputFilesOf(const std::vector<ExportFile>& files) {

@@ -87,11 +87,15 @@ TEST(DesignExportOptions, BadValuesAreRefusedNamingTheField) {
          "d.json: field \"export.layout\": \"grid\" is not one of files, vertical, horizontal"},
         {R"({"export": {"kit": null}})",
          "d.json: field \"export.kit\": expected a string, found null"},
-        {R"({"export": {"kit": "gtk"}})",
-         "d.json: field \"export.kit\": \"gtk\" is not one of none, qss, css"},
+        {R"({"export": {"kit": "gtk3"}})",
+         "d.json: field \"export.kit\": \"gtk3\" is not one of none, qss, css, gtk, android, "
+         "qtquick"},
         {R"({"export": {"kit": "qss", "layout": "vertical"}})",
-         "d.json: field \"export.layout\": the Qt skin names the four images; it takes the "
-         "layout \"files\""},
+         "d.json: field \"export.layout\": only the web skin takes a sheet; the kit \"qss\" "
+         "takes the layout \"files\""},
+        {R"({"export": {"layout": "horizontal", "kit": "android"}})",
+         "d.json: field \"export.layout\": only the web skin takes a sheet; the kit "
+         "\"android\" takes the layout \"files\""},
         {"{\"export\": {\"kit\": \"css\",\n \"kit\": \"qss\"}}",
          "d.json:2:2: malformed JSON: duplicate key \"kit\""},
     };

@@ -93,7 +93,10 @@ void ExportAsDialog::placeControls(const QString& folder) {
     kitBox_ = comboOf(QStringLiteral("导出为_皮肤_组合框"),
                       {{QStringLiteral("无"), int(SkinKit::None)},
                        {QStringLiteral("Qt 样式表"), int(SkinKit::Qss)},
-                       {QStringLiteral("网页 CSS"), int(SkinKit::Css)}},
+                       {QStringLiteral("网页 CSS"), int(SkinKit::Css)},
+                       {QStringLiteral("GTK 4 样式表"), int(SkinKit::Gtk)},
+                       {QStringLiteral("Android 九宫格图"), int(SkinKit::Android)},
+                       {QStringLiteral("Qt Quick（Imagine 风格）"), int(SkinKit::QtQuick)}},
                       this);
     form->addRow(kKitLabel, kitBox_);
 
@@ -112,11 +115,11 @@ void ExportAsDialog::chooseFolder() {
     if (!chosen.isEmpty()) folderField_->setText(chosen);
 }
 
-// Only the scales can leave nothing to export: a Qt skin with a sheet is mended in options().
+// Only the scales can leave nothing to export: a kit with a sheet is mended in options().
 void ExportAsDialog::updateExportButton() {
     const auto problem = exportOptionsProblem(shownOptions());
     exportButton_->setEnabled(!problem ||
-                              problem->kind == ExportOptionsProblem::Kind::QtSkinWithSheet);
+                              problem->kind == ExportOptionsProblem::Kind::KitWithSheet);
 }
 
 QString ExportAsDialog::folder() const {
@@ -138,9 +141,9 @@ ExportOptions ExportAsDialog::shownOptions() const {
 
 ExportOptions ExportAsDialog::options() const {
     ExportOptions options = shownOptions();
-    // The Qt sheet names the four images: it comes with them, never with a sheet.
+    // Every kit but the web one names an image per look: it comes with them, never a sheet.
     const auto problem = exportOptionsProblem(options);
-    if (problem && problem->kind == ExportOptionsProblem::Kind::QtSkinWithSheet) {
+    if (problem && problem->kind == ExportOptionsProblem::Kind::KitWithSheet) {
         options.layout = SheetLayout::Files;
     }
     return options;
