@@ -11,6 +11,9 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
   dpkg-dev desktop-file-utils shared-mime-info
   chromium nodejs
+  libgtk-4-dev aapt
+  qml-qt6 qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
+  qml6-module-qtquick-window qml6-module-qtqml-workerscript
 )
 
 missing=()

@@ -1,0 +1,142 @@
+#include "export/gtk_skin.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "design/state_images.h"
+#include "kit_test_support.h"
+
+namespace brontel {
+namespace {
+
+using namespace kit_test;
+
+// Stretches: gradient frame, desktop edges, a vertical gradient, one caption in every state.
+constexpr const char* kStretching = R"({"width": 120, "height": 40, "cornerDiameter": 14,
+    "normal": {"caption": "确定", "border": 6, "frameWidth": 5},
+    "hot": {"caption": "确定", "border": 6, "frameWidth": 5, "backColour": "#20C040",
+            "textColour": "#0000C0"},
+    "pressed": {"caption": "确定", "border": 1, "gradientMode": 1},
+    "disabled": {"caption": "确定", "textColour": "#808080", "border": 5}})";
+
+// Cannot stretch: a diagonal gradient and a caption with an effect.
+constexpr const char* kFixed = R"({"width": 100, "height": 36, "cornerDiameter": 10,
+    "normal": {"caption": "取消", "gradientMode": 3},
+    "hot": {"caption": "取消", "textEffect": 3},
+    "pressed": {"caption": "取消", "border": 1},
+    "disabled": {"caption": "取消", "textColour": "#808080"}})";
+
+constexpr PerState<const char*> kGtkStates{"rest", "hover", "active", "disabled"};
+constexpr const char* kWidgets[] = {"button", "toggle"};
+
+// brontel-gtk.css loaded by a GTK 4 program (tests/gtk) under Xvfb, which saves what GTK draws
+// of a GtkButton and a GtkToggleButton with the class "brontel" in every state.
+class GtkSkin : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!hasProgram("xvfb-run")) GTEST_SKIP() << "needs xvfb-run (scripts/setup.sh)";
+    }
+
+    // Makes the kit and has GTK show its buttons at the design's size and `otherSizes`.
+    Design show(const char* design, const QString& caption, const QStringList& otherSizes = {},
+                std::string* notes = nullptr) {
+        const Design made = makeKit(folder, design, {"--format", "png", "--kit", "gtk"}, notes);
+        QDir().mkpath(shots());
+        const QString size = QStringLiteral("%1x%2").arg(made.width).arg(made.height);
+        const ProcessRun gtk = onVirtualDisplay(QStringList{BRONTEL_GTK_PROBE_PATH,
+                                                            QDir(kit()).filePath(kGtkSkinFileName),
+                                                            shots(), caption, size} +
+                                                otherSizes);
+        EXPECT_EQ(gtk.exitCode, 0) << "GTK's verdict on the sheet: " << gtk.err;
+        return made;
+    }
+
+    QString kit() const { return folder.filePath("kit"); }
+    QString shots() const { return folder.filePath("shots"); }
+
+    QImage shot(QSize size, const char* widget, ButtonState state, bool withText) const {
+        return QImage(QDir(shots()).filePath(
+            QStringLiteral("%1x%2_%3_%4_%5.png")
+                .arg(size.width())
+                .arg(size.height())
+                .arg(widget, kGtkStates[indexOf(state)], withText ? "text" : "bare")));
+    }
+
+    QImage exported(ButtonState state) const {
+        return QImage(QDir(kit()).filePath(stateImageFileName(state, ImageFormat::Png)));
+    }
+
+    ScratchFolder folder;
+};
+
+TEST_F(GtkSkin, BothButtonsShowTheImagesInEveryStateAndGtkDrawsTheCaption) {
+    const Design design = show(kStretching, "确定");
+    const QSize size(120, 40);
+    for (const char* widget : kWidgets) {
+        for (ButtonState state : kButtonStates) {
+            SCOPED_TRACE(std::string(widget) + " " + kGtkStates[indexOf(state)]);
+            const QImage bare = shot(size, widget, state, false);
+            ASSERT_EQ(bare.size(), size);
+            EXPECT_EQ(differences(bare, overGround(exported(state))), 0);
+            // With its text the button differs only inside the frame, in the caption's colour.
+            const QImage text = shot(size, widget, state, true);
+            int changed = 0, inked = 0;
+            const QRgb ink = rgbOf(design.states[indexOf(state)].face.textColour());
+            for (int y = 0; y < size.height(); ++y) {
+                for (int x = 0; x < size.width(); ++x) {
+                    if (text.pixel(x, y) == bare.pixel(x, y)) continue;
+                    ++changed;
+                    if ((text.pixel(x, y) & 0xFFFFFF) == (ink & 0xFFFFFF)) ++inked;
+                    EXPECT_TRUE(x >= 8 && y >= 8 && x < 112 && y < 32) << x << "," << y;
+                }
+            }
+            EXPECT_GT(changed, 20);
+            EXPECT_GT(inked, 0);
+        }
+    }
+}
+
+// At other sizes the faces without a gradient are the design drawn at that size outright;
+// the gradient face keeps its corners and frame.
+TEST_F(GtkSkin, AStretchingSheetKeepsCornersAndFrameAtOtherSizes) {
+    const Design design = show(kStretching, "确定", {"200x64", "90x34"});
+    for (const QSize size : {QSize(200, 64), QSize(90, 34)}) {
+        Design resized = design;
+        resized.width = size.width();
+        resized.height = size.height();
+        for (const char* widget : kWidgets) {
+            for (ButtonState state : kButtonStates) {
+                SCOPED_TRACE(std::string(widget) + " " + kGtkStates[indexOf(state)] + " at " +
+                             std::to_string(size.width()) + "x" + std::to_string(size.height()));
+                const QImage shown = shot(size, widget, state, false);
+                ASSERT_EQ(shown.size(), size);
+                if (state != ButtonState::Pressed) {
+                    const QImage drawn = drawCell(resized, {state, 1, ImageFormat::Png, false});
+                    EXPECT_EQ(differences(shown, overGround(drawn)), 0);
+                }
+                EXPECT_EQ(cornerDifferences(shown.convertToFormat(QImage::Format_RGB32),
+                                            overGround(exported(state)), 8),
+                          0);
+            }
+        }
+    }
+}
+
+// A design that cannot stretch shows its images whole at the design's size, caption and all,
+// and GTK's own text is not seen; brontel-render says why.
+TEST_F(GtkSkin, AFixedSheetShowsTheImagesAtTheDesignsSize) {
+    std::string notes;
+    show(kFixed, "取消", {}, &notes);
+    EXPECT_NE(notes.find("diagonally"), std::string::npos) << notes;
+    for (const char* widget : kWidgets) {
+        for (ButtonState state : kButtonStates) {
+            SCOPED_TRACE(std::string(widget) + " " + kGtkStates[indexOf(state)]);
+            EXPECT_EQ(
+                differences(shot({100, 36}, widget, state, true), overGround(exported(state))), 0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace brontel
