@@ -35,7 +35,7 @@ constexpr const char* kWidgets[] = {"button", "toggle"};
 class GtkSkin : public testing::Test {
 protected:
     void SetUp() override {
-        if (!hasProgram("xvfb-run")) GTEST_SKIP() << "needs xvfb-run (scripts/setup.sh)";
+        if (!hasProgram("Xvfb")) GTEST_SKIP() << "needs Xvfb (scripts/setup.sh installs it)";
     }
 
     // Makes the kit and has GTK show its buttons at the design's size and `otherSizes`.

@@ -52,12 +52,23 @@ inline Design makeKit(const ScratchFolder& folder, const char* designText,
     return *readDesign(design).design;
 }
 
-// A program run on a virtual X display of its own, as xvfb-run starts one.
+// A program run on a virtual X display of its own. Xvfb picks a free display itself and
+// names it, so tests running side by side never take the same one.
 inline ProcessRun onVirtualDisplay(
     const QStringList& command,
-    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    return run("xvfb-run", QStringList{"-a", "-s", "-screen 0 1280x1024x24 -noreset"} + command,
-               environment);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment()) {
+    QProcess xvfb;
+    xvfb.start("Xvfb",
+               {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
+    xvfb.waitForStarted();
+    while (xvfb.state() == QProcess::Running && !xvfb.canReadLine()) xvfb.waitForReadyRead(10000);
+    const QString display = QString::fromLatin1(xvfb.readLine()).trimmed();
+    EXPECT_FALSE(display.isEmpty()) << "Xvfb did not start";
+    environment.insert("DISPLAY", ":" + display);
+    const ProcessRun result = run(command.first(), command.mid(1), environment);
+    xvfb.terminate();
+    xvfb.waitForFinished(10000);
+    return result;
 }
 
 inline bool hasProgram(const char* name) {

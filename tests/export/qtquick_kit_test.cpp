@@ -40,8 +40,8 @@ constexpr QuickState kQuickStates[] = {{ButtonState::Normal, "rest"},
 class QtQuickKit : public testing::Test {
 protected:
     void SetUp() override {
-        if (!QFileInfo::exists(kQmlRuntime) || !hasProgram("xvfb-run")) {
-            GTEST_SKIP() << "needs Qt's QML runtime and xvfb-run (scripts/setup.sh)";
+        if (!QFileInfo::exists(kQmlRuntime) || !hasProgram("Xvfb")) {
+            GTEST_SKIP() << "needs Qt's QML runtime and Xvfb (scripts/setup.sh)";
         }
     }
 
