@@ -17,6 +17,9 @@ TEST(DesignExportOptions, SurviveAWriteAndARead) {
         {ImageFormat::Png, {1, 2, 3, 4}, SheetLayout::Vertical, SkinKit::Css},
         {ImageFormat::Bmp, {3}, SheetLayout::Horizontal, SkinKit::None},
         {ImageFormat::Png, {2, 4}, SheetLayout::Files, SkinKit::Qss},
+        {ImageFormat::Png, {1, 2}, SheetLayout::Files, SkinKit::Gtk},
+        {ImageFormat::Bmp, {1, 2, 3, 4}, SheetLayout::Files, SkinKit::Android},
+        {ImageFormat::Png, {1, 3}, SheetLayout::Files, SkinKit::QtQuick},
     };
     for (const ExportOptions& options : cases) {
         Design design = initialDesign();

@@ -6,9 +6,12 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+
+#include "export/export_pipeline.h"
 
 namespace brontel {
 namespace {
@@ -22,6 +25,7 @@ const QString kLayoutLabel = QStringLiteral("排列");
 const QString kKitLabel = QStringLiteral("皮肤");
 const QString kExportText = QStringLiteral("导出");
 const QString kCancelText = QStringLiteral("取消");
+const QString kNotePrefix = QStringLiteral("注意：");
 
 QComboBox* comboOf(const QString& name, const QList<QPair<QString, int>>& items, QWidget* parent) {
     auto* box = new QComboBox(parent);
@@ -36,13 +40,15 @@ void selectData(QComboBox& box, int value) {
 
 }  // namespace
 
-ExportAsDialog::ExportAsDialog(const QString& folder, const ExportOptions& options, QWidget* parent)
-    : QDialog(parent) {
+ExportAsDialog::ExportAsDialog(const QString& folder, const ExportOptions& options,
+                               const ButtonLook& look, QWidget* parent)
+    : QDialog(parent), look_(look) {
     setObjectName(QStringLiteral("导出为_对话框"));
     setWindowTitle(kTitle);
     placeControls(folder);
     showOptions(options);
     updateExportButton();
+    updateNotes();
 }
 
 void ExportAsDialog::showOptions(const ExportOptions& options) {
@@ -79,6 +85,7 @@ void ExportAsDialog::placeControls(const QString& folder) {
         auto* box = new QCheckBox(QStringLiteral("%1×").arg(scale), this);
         box->setObjectName(QStringLiteral("导出为_%1倍_复选框").arg(scale));
         connect(box, &QCheckBox::toggled, this, &ExportAsDialog::updateExportButton);
+        connect(box, &QCheckBox::toggled, this, &ExportAsDialog::updateNotes);
         scaleBoxes_[scale - 1] = box;
         scaleRow->addWidget(box);
     }
@@ -99,6 +106,11 @@ void ExportAsDialog::placeControls(const QString& folder) {
                        {QStringLiteral("Qt Quick（Imagine 风格）"), int(SkinKit::QtQuick)}},
                       this);
     form->addRow(kKitLabel, kitBox_);
+    connect(kitBox_, &QComboBox::currentIndexChanged, this, &ExportAsDialog::updateNotes);
+    notesLabel_ = new QLabel(this);
+    notesLabel_->setObjectName(QStringLiteral("导出为_说明_标签"));
+    notesLabel_->setWordWrap(true);
+    form->addRow(notesLabel_);
 
     auto* buttons = new QDialogButtonBox(this);
     exportButton_ = buttons->addButton(kExportText, QDialogButtonBox::AcceptRole);
@@ -120,6 +132,14 @@ void ExportAsDialog::updateExportButton() {
     const auto problem = exportOptionsProblem(shownOptions());
     exportButton_->setEnabled(!problem ||
                               problem->kind == ExportOptionsProblem::Kind::KitWithSheet);
+}
+
+// Why the chosen skin keeps the design's size, and the like, as brontel-render notes them.
+void ExportAsDialog::updateNotes() {
+    const QStringList notes = exportNotesOf(options(), look_);
+    notesLabel_->setText(notes.isEmpty() ? QString()
+                                         : kNotePrefix + notes.join(QStringLiteral("；")));
+    notesLabel_->setHidden(notes.isEmpty());
 }
 
 QString ExportAsDialog::folder() const {

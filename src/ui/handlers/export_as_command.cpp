@@ -39,13 +39,13 @@ void writeFiles(const QString& folder, const ExportFiles& made, ExportDesktop& d
 
 void runExportAsCommand(MainWindow& window, const SharedSettings& shared, ExportDesktop& desktop,
                         const ExportAsAnswer& answer, QWidget* parent) {
+    const FaceBoard& board = window.board();
+    const Design design = boardDesign(board, shared);
     ExportAsDialog dialog(desktop.outputDir(), window.exportOptions().value_or(ExportOptions{}),
-                          parent);
+                          buttonLookOf(design), parent);
     if (!answer(dialog)) return;
     window.chooseExportOptions(dialog.options());
     const QString folder = dialog.folder();
-    const FaceBoard& board = window.board();
-    const Design design = boardDesign(board, shared);
     const DesktopTheme theme = DesktopTheme::fromPalette(board.face(ButtonState::Normal).palette());
     const ExportFiles made = buildExportFiles(
         dialog.options(), buttonLookOf(design),
