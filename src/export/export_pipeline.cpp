@@ -94,9 +94,8 @@ QString ninePatchFileName(SkinKit kit, ButtonState state, int scale) {
 void encodeScale(const ExportPlan& plan, int scale, const PerState<QImage>& cells,
                  ExportThreads threads, std::vector<PendingFile>& pending) {
     const ImageFormat format = plan.options.format;
-    const auto add = [&](QString name, auto makeImage) {
-        pending.push_back({std::move(name),
-                           started([=] { return encode(makeImage(), format, scale); }, threads)});
+    const auto add = [&](QString name, auto makeBytes) {
+        pending.push_back({std::move(name), started(makeBytes, threads)});
     };
     const SkinKit kit = plan.options.kit;
     for (ButtonState state : kButtonStates) {
@@ -104,15 +103,16 @@ void encodeScale(const ExportPlan& plan, int scale, const PerState<QImage>& cell
         if (drawsNinePatches(kit)) {
             const NinePatchGuides guides = ninePatchGuidesOf(plan.look, plan.stretch, state, scale);
             add(ninePatchFileName(kit, state, scale),
-                [cell, guides] { return ninePatchImage(cell, guides); });
+                [=] { return encodeNinePatch(cell, guides, scale); });
         } else if (plan.options.layout == SheetLayout::Files) {
-            add(scaledFileName(stateImageFileName(state, format), scale), [cell] { return cell; });
+            add(scaledFileName(stateImageFileName(state, format), scale),
+                [=] { return encode(cell, format, scale); });
         }
     }
     if (plan.options.layout != SheetLayout::Files) {
         const SheetLayout layout = plan.options.layout;
         add(scaledFileName(sheetFileName(format), scale),
-            [cells, layout] { return stackCells(cells, layout); });
+            [=] { return encode(stackCells(cells, layout), format, scale); });
     }
 }
 

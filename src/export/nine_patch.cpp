@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "export/png_encoder.h"
 #include "render/colour_list.h"
 #include "render/desktop_edge.h"
 
@@ -23,10 +24,11 @@ GuideSpan inset(int side, std::int64_t by) {
     return {static_cast<int>(by), static_cast<int>(side - by)};
 }
 
-void drawRun(QImage& image, QPoint start, QPoint step, const GuideSpan& span) {
-    for (int i = span.from; i < span.to; ++i) {
-        image.setPixel(start + step * (i + 1), kGuide);
-    }
+// A row of the border: transparent but for the guide's run, one pixel in from its ends.
+void drawGuideRow(QImage& row, const std::optional<GuideSpan>& span) {
+    row.fill(Qt::transparent);
+    if (!span) return;
+    for (int x = span->from; x < span->to; ++x) row.setPixel(x + 1, 0, kGuide);
 }
 
 }  // namespace
@@ -46,23 +48,29 @@ NinePatchGuides ninePatchGuidesOf(const ButtonLook& look, const SkinStretch& str
     return guides;
 }
 
-QImage ninePatchImage(const QImage& image, const NinePatchGuides& guides) {
+Bytes encodeNinePatch(const QImage& image, const NinePatchGuides& guides, int pixelRatio) {
     if (image.isNull()) return {};
-    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
-    QImage result(pixels.width() + 2, pixels.height() + 2, QImage::Format_ARGB32);
-    if (pixels.isNull() || result.isNull()) return {};
-    result.fill(Qt::transparent);
-    const auto rowBytes = static_cast<std::size_t>(pixels.width()) * sizeof(QRgb);
-    for (int y = 0; y < pixels.height(); ++y) {
-        std::memcpy(result.scanLine(y + 1) + sizeof(QRgb), pixels.constScanLine(y), rowBytes);
-    }
-    const int right = result.width() - 1;
-    const int bottom = result.height() - 1;
-    drawRun(result, {0, 0}, {1, 0}, guides.stretchX);
-    drawRun(result, {0, 0}, {0, 1}, guides.stretchY);
-    if (guides.contentX) drawRun(result, {0, bottom}, {1, 0}, *guides.contentX);
-    if (guides.contentY) drawRun(result, {right, 0}, {0, 1}, *guides.contentY);
-    return result;
+    const QImage::Format format = pngRowFormat(true);
+    const QImage pixels = image.convertToFormat(format);
+    QImage top(pixels.width() + 2, 1, format);
+    QImage bottom(top.size(), format);
+    QImage row(top.size(), format);
+    if (pixels.isNull() || top.isNull() || bottom.isNull() || row.isNull()) return {};
+    drawGuideRow(top, guides.stretchX);
+    drawGuideRow(bottom, guides.contentX);
+    const auto inRun = [](const std::optional<GuideSpan>& span, int at) {
+        return span && at >= span->from && at < span->to;
+    };
+    const int last = pixels.height() + 1;
+    const std::size_t middleBytes = static_cast<std::size_t>(pixels.width()) * 4;
+    return encodePngRows(top.size() + QSize(0, last), true, pixelRatio, [&](int y) -> const uchar* {
+        if (y == 0) return top.constScanLine(0);
+        if (y == last) return bottom.constScanLine(0);
+        row.setPixel(0, 0, inRun(guides.stretchY, y - 1) ? kGuide : 0);
+        row.setPixel(row.width() - 1, 0, inRun(guides.contentY, y - 1) ? kGuide : 0);
+        std::memcpy(row.scanLine(0) + 4, pixels.constScanLine(y - 1), middleBytes);
+        return row.constScanLine(0);
+    });
 }
 
 }  // namespace brontel

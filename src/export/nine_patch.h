@@ -5,6 +5,7 @@
 
 #include "export/button_look.h"
 #include "export/skin_stretch.h"
+#include "model/bytes.h"
 
 namespace brontel {
 
@@ -36,10 +37,11 @@ struct NinePatchGuides {
 NinePatchGuides ninePatchGuidesOf(const ButtonLook& look, const SkinStretch& stretch,
                                   ButtonState state, int scale);
 
-// The image as a nine-patch: one pixel wider on every side, that border transparent but for
-// the guides in opaque black, stretch guides on the top and left, content guides on the
-// bottom and right, one pixel thick whatever the image's scale. A null image when `image` is
-// null or the memory cannot be had.
-QImage ninePatchImage(const QImage& image, const NinePatchGuides& guides);
+// The image as a nine-patch PNG file (".9.png"): one pixel wider on every side, that border
+// transparent but for the guides in opaque black, stretch guides on the top and left,
+// content guides on the bottom and right, one pixel thick whatever the image's scale; its
+// density that of `pixelRatio` as encodePng states it. The framed image is made a row at a
+// time as it is encoded. Empty when `image` is null or cannot be encoded.
+Bytes encodeNinePatch(const QImage& image, const NinePatchGuides& guides, int pixelRatio);
 
 }  // namespace brontel
