@@ -62,6 +62,7 @@ protected:
                                  sizes,
                              environment);
         EXPECT_EQ(qml.exitCode, 0) << qml.err;
+        probeLog = qml.err;
         return made;
     }
 
@@ -78,6 +79,7 @@ protected:
 
     static constexpr const char* kQmlRuntime = "/usr/lib/qt6/bin/qml";
     ScratchFolder folder;
+    std::string probeLog;
 };
 
 // At the design's size the button shows the images exactly; its caption, laid out by the
@@ -137,6 +139,20 @@ TEST_F(QtQuickKit, ADenseScreenShowsTheTwiceSizeImages) {
         const QImage drawn = drawCell(design, {each.state, 2, ImageFormat::Png, false});
         EXPECT_EQ(differences(shown, overGround(drawn)), 0);
     }
+}
+
+// The caption comes from the design file; in Main.qml it stays a string, whatever it holds.
+TEST_F(QtQuickKit, MainQmlShowsAnyCaptionAsItsText) {
+    // A quote, a backslash, an apostrophe and a line break, around QML that must not run.
+    const std::string caption = R"(引号\" 反斜杠\\ '); Qt.quit(); (\n)";
+    std::string design = R"({"width": 120, "height": 40)";
+    for (const char* state : {"normal", "hot", "pressed", "disabled"}) {
+        design += std::string(", \"") + state + R"(": {"caption": ")" + caption + "\"}";
+    }
+    const Design made = show((design + "}").c_str(), "", {"120x40"});
+    const std::string shown = "Main.qml caption: [" + made.states[0].face.caption() + "]";
+    ASSERT_NE(made.states[0].face.caption().find('\n'), std::string::npos);
+    EXPECT_NE(probeLog.find(shown), std::string::npos) << shown << "\n" << probeLog;
 }
 
 // A design that cannot stretch shows its images, caption and all, at the design's size, with

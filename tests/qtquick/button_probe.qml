@@ -1,7 +1,7 @@
 // Shows a Button of the style the environment names (the Imagine style pointed at a kit's
 // folder) at rest, pressed and disabled, with and without its caption, at each size asked,
 // and saves what Qt Quick draws of it over a known green. Also loads the kit's Main.qml and
-// saves the buttons it shows.
+// saves the buttons it shows, printing the caption of the first.
 //   qml button_probe.qml -- KIT OUTDIR CAPTION WIDTHxHEIGHT...
 // Writes OUTDIR/<width>x<height>_<state>_<text|bare>.png and OUTDIR/main.png; exits 1 when a
 // background image or Main.qml cannot be loaded.
@@ -72,7 +72,9 @@ Window {
         if (component.status !== Component.Ready)
             fail("Main.qml: " + component.errorString())
         const main = component.createObject(window)
-        main.contentItem.children[0].grabToImage(function(result) {
+        const buttons = main.contentItem.children[0]
+        console.info("Main.qml caption: [" + buttons.children[0].text + "]")
+        buttons.grabToImage(function(result) {
             result.saveToFile(outdir + "/main.png")
             Qt.quit()
         })
