@@ -45,6 +45,9 @@ public:
         return std::nullopt;
     }
     SaveAnswer askToSaveChanges(QWidget*) override { return SaveAnswer::Discard; }
+    OverwriteAnswer askToOverwriteChangedFile(QWidget*, const QString&) override {
+        return OverwriteAnswer::Overwrite;
+    }
     void showProblem(QWidget*, const QString& text) override {
         qFatal("%s", text.toUtf8().constData());
     }

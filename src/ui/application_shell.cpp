@@ -1,8 +1,11 @@
 #include "ui/application_shell.h"
 
+#include <QApplication>
+
 #include "ui/handlers/dialog_wiring.h"
 #include "ui/handlers/document_commands.h"
 #include "ui/handlers/settings_handlers.h"
+#include "ui/platform/modal_activation.h"
 #include "ui/platform/platform.h"
 #include "ui/window/main_window.h"
 
@@ -17,6 +20,7 @@ void ApplicationShell::openMainWindow(const QString& designPath) {
     connectSettingsHandlers(*window_, shared_, dialogs_);
     connectDialogHandlers(*window_, shared_);
     commands_ = new DocumentCommands(*window_, shared_, documentDialogs_, examplesFolder());
+    QApplication::instance()->installEventFilter(new ModalActivation(*window_));
     onMainWindowCreated();
     window_->show();
     if (!designPath.isEmpty()) commands_->openFile(designPath);

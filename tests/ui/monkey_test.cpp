@@ -81,6 +81,9 @@ public:
         return anyFile();
     }
     SaveAnswer askToSaveChanges(QWidget*) override { return static_cast<SaveAnswer>(below(3)); }
+    OverwriteAnswer askToOverwriteChangedFile(QWidget*, const QString&) override {
+        return static_cast<OverwriteAnswer>(below(3));
+    }
     void showProblem(QWidget*, const QString&) override { ++problems; }
 
     int problems = 0;

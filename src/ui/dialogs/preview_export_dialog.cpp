@@ -51,10 +51,11 @@ PreviewExportDialog::PreviewExportDialog(const SharedSettings& shared, ExportDes
     centreOuterFrameOnScreen(*this, kOuterSize);
 }
 
-void PreviewExportDialog::open(const SharedSettings& shared, QWidget* parent) {
+void PreviewExportDialog::open(const SharedSettings& shared, QWidget* parent,
+                               const QList<QAction*>& commands) {
     SystemExportDesktop desktop;
     PreviewExportDialog dialog(shared, desktop, parent);
-    if (parent != nullptr) dialog.offerCommands(parent->actions());
+    dialog.offerCommands(commands);
     dialog.exec();
 }
 

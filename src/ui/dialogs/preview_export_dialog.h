@@ -20,9 +20,10 @@ public:
                         QWidget* parent = nullptr);
 
     // What the preview command calls after capturing: opens the dialog modally on the real
-    // desktop, offering the parent window's own commands, and returns once the user has
-    // closed it.
-    static void open(const SharedSettings& shared, QWidget* parent = nullptr);
+    // desktop, offering the window's export commands, and returns once the user has closed
+    // it.
+    static void open(const SharedSettings& shared, QWidget* parent,
+                     const QList<QAction*>& commands);
 
     // Offers the commands in the dialog's right-click menu and on their shortcuts while the
     // dialog is active; the commands stay owned by their window.

@@ -1,27 +1,17 @@
 #include "ui/handlers/design_history.h"
 
-#include <functional>
 #include <string>
 
 #include "design/design_writer.h"
 
 namespace brontel {
-namespace {
-
-// Designs are compared by their written text: two designs that save alike are alike.
-std::size_t fingerprintOf(const std::string& text) {
-    return std::hash<std::string>{}(text);
-}
-
-}  // namespace
 
 DesignHistory::DesignHistory(Design initial) {
-    text_ = writeDesign(initial);
-    textSerial_ = nextSerial_;
+    std::string text = writeDesign(initial);
     Step step = stepOf(std::move(initial));
-    step.fingerprint = fingerprintOf(text_);
-    step.serial = nextSerial_++;
-    steps_.push_back(std::move(step));
+    step.document = std::make_shared<Document>();
+    push(std::move(step), std::move(text));
+    lastWasRecorded_ = false;
 }
 
 // The same bytes held by the current step or taken already for this one, or a new copy.
@@ -61,23 +51,40 @@ Design DesignHistory::designOf(const Step& step) const {
 }
 
 void DesignHistory::record(Design design, const void* source, Clock::time_point when) {
+    // Two designs that save alike are alike.
     std::string text = writeDesign(design);
-    const std::size_t fingerprint = fingerprintOf(text);
-    if (fingerprint == steps_[current_].fingerprint) {
-        text_ = std::move(text);
-        textSerial_ = steps_[current_].serial;
-        return;
-    }
-    steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(current_) + 1, steps_.end());
+    if (text == currentText()) return;
     const Step& latest = steps_[current_];
     const bool merges = lastWasRecorded_ && current_ > 0 && source != nullptr &&
                         latest.source == source && when - latest.when < kMergeWindow &&
-                        savedSerial_ != latest.serial;
-    if (merges) steps_.pop_back();
+                        latest.document->savedSerial != latest.serial;
+    std::shared_ptr<Document> document = latest.document;
+    if (merges) {
+        steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(current_), steps_.end());
+        --current_;
+    }
     Step step = stepOf(std::move(design));
-    step.fingerprint = fingerprint;
     step.source = source;
     step.when = when;
+    step.document = std::move(document);
+    push(std::move(step), std::move(text));
+}
+
+void DesignHistory::recordOpened(Design design, DocumentFile file) {
+    std::string text = writeDesign(design);
+    Step step = stepOf(std::move(design));
+    const bool titled = !file.path.isEmpty();
+    step.document = std::make_shared<Document>(Document{std::move(file), std::nullopt});
+    push(std::move(step), std::move(text));
+    if (titled) steps_[current_].document->savedSerial = steps_[current_].serial;
+    lastWasRecorded_ = false;
+}
+
+// Makes the step the latest and current one, dropping the steps that were undone.
+void DesignHistory::push(Step step, std::string text) {
+    if (!steps_.empty()) {
+        steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(current_) + 1, steps_.end());
+    }
     step.serial = nextSerial_++;
     text_ = std::move(text);
     textSerial_ = step.serial;
@@ -107,12 +114,15 @@ const std::string& DesignHistory::currentText() const {
     return text_;
 }
 
-void DesignHistory::markSaved() {
-    savedSerial_ = steps_[current_].serial;
+void DesignHistory::markSaved(DocumentFile file) {
+    Step& step = steps_[current_];
+    step.document->file = std::move(file);
+    step.document->savedSerial = step.serial;
 }
 
 bool DesignHistory::changed() const {
-    return savedSerial_ != steps_[current_].serial;
+    const Step& step = steps_[current_];
+    return step.document->savedSerial != step.serial;
 }
 
 }  // namespace brontel

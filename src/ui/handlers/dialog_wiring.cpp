@@ -35,18 +35,19 @@ void connectSharedCaptionsField(MainWindow& window, SharedSettings& shared) {
                      [board, &shared] { onSharedCaptionFieldChanged(*board, shared); });
 }
 
-void connectPreviewCommand(MainWindow& window, SharedSettings& shared) {
+void connectPreviewCommand(MainWindow& window, SharedSettings& shared, QAction* exportAs) {
     const SharedGroup* group = &window.sharedGroup();
     const FaceBoard* board = &window.board();
-    QObject::connect(
-        group->previewExport, &QPushButton::clicked, group->previewExport,
-        [group, board, &shared, &window] { runPreviewCommand(*group, *board, shared, &window); });
+    QObject::connect(group->previewExport, &QPushButton::clicked, group->previewExport,
+                     [group, board, &shared, &window, exportAs] {
+                         runPreviewCommand(*group, *board, shared, &window, {exportAs});
+                     });
 }
 
 // "导出为…" is one of the window's own commands: the right-click menus of the window and of
 // the preview dialog offer it, and Ctrl+E answers wherever either is active. Its dialog
 // opens over the preview dialog when that is open.
-void connectExportAsCommand(MainWindow& window, SharedSettings& shared) {
+QAction* connectExportAsCommand(MainWindow& window, SharedSettings& shared) {
     auto* action = new QAction(QStringLiteral("导出为…"), &window);
     action->setObjectName(QStringLiteral("导出为_命令"));
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
@@ -55,6 +56,7 @@ void connectExportAsCommand(MainWindow& window, SharedSettings& shared) {
         QWidget* modal = QApplication::activeModalWidget();
         runExportAsCommand(window, shared, modal != nullptr ? modal : &window);
     });
+    return action;
 }
 
 }  // namespace
@@ -62,8 +64,7 @@ void connectExportAsCommand(MainWindow& window, SharedSettings& shared) {
 void connectDialogHandlers(MainWindow& window, SharedSettings& shared) {
     for (ButtonState state : kButtonStates) connectStateCaptionField(window, state, shared);
     connectSharedCaptionsField(window, shared);
-    connectPreviewCommand(window, shared);
-    connectExportAsCommand(window, shared);
+    connectPreviewCommand(window, shared, connectExportAsCommand(window, shared));
 }
 
 }  // namespace brontel

@@ -1,12 +1,16 @@
 #include "ui/handlers/document_commands.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QRadioButton>
-#include <QShortcut>
+#include <functional>
+#include <optional>
+#include <string_view>
 
 #include "design/design_file.h"
 #include "design/design_reader.h"
@@ -33,6 +37,19 @@ std::vector<QWidget*> settingGroups(const MainWindow& window) {
     return groups;
 }
 
+// What a file's content is known by, so that the file itself need not be kept: bytes that
+// differ hash alike only by odds nobody meets, and hashing is quick beside reading.
+std::size_t contentHash(QByteArrayView bytes) {
+    return std::hash<std::string_view>{}(
+        std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
+}
+
+std::optional<std::size_t> fileContentHash(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return contentHash(file.readAll());
+}
+
 QString joined(const std::vector<std::string>& lines) {
     QStringList texts;
     for (const std::string& line : lines) texts << QString::fromStdString(line);
@@ -50,7 +67,8 @@ DocumentCommands::DocumentCommands(MainWindow& window, SharedSettings& shared,
       examplesFolder_(std::move(examplesFolder)),
       history_(designOfWindow(window, shared)) {
     watchControls();
-    addShortcuts();
+    addCommands();
+    showDocumentState();
     window_.installEventFilter(this);
 }
 
@@ -77,24 +95,34 @@ void DocumentCommands::watchControls() {
     connect(&window_, &MainWindow::exportOptionsChosen, this, [this] { recordChange(nullptr); });
 }
 
-void DocumentCommands::addShortcuts() {
-    const std::pair<QKeySequence, void (DocumentCommands::*)()> keys[]{
-        {QKeySequence(Qt::CTRL | Qt::Key_O), &DocumentCommands::openCommand},
-        {QKeySequence(Qt::CTRL | Qt::Key_Z), &DocumentCommands::undoCommand},
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), &DocumentCommands::redoCommand},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &DocumentCommands::redoCommand}};
-    for (const auto& [key, command] : keys) {
-        connect(new QShortcut(key, &window_), &QShortcut::activated, this, command);
-    }
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &window_), &QShortcut::activated,
-            this, [this] { saveCommand(); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &window_),
-            &QShortcut::activated, this, [this] { saveAsCommand(); });
+// The commands are actions of the window, so that their keys answer wherever the focus is
+// in it and every menu shows them with the same text, key and state.
+void DocumentCommands::addCommands() {
+    open_ = addCommand("打开设计_命令", texts::kOpen, {Qt::CTRL | Qt::Key_O});
+    connect(open_, &QAction::triggered, this, &DocumentCommands::openCommand);
+    save_ = addCommand("保存设计_命令", texts::kSave, {Qt::CTRL | Qt::Key_S});
+    connect(save_, &QAction::triggered, this, [this] { saveCommand(); });
+    saveAs_ = addCommand("设计另存为_命令", texts::kSaveAs, {Qt::CTRL | Qt::SHIFT | Qt::Key_S});
+    connect(saveAs_, &QAction::triggered, this, [this] { saveAsCommand(); });
+    undo_ = addCommand("撤销_命令", texts::kUndo, {Qt::CTRL | Qt::Key_Z});
+    connect(undo_, &QAction::triggered, this, &DocumentCommands::undoCommand);
+    redo_ = addCommand("重做_命令", texts::kRedo,
+                       {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z});
+    connect(redo_, &QAction::triggered, this, &DocumentCommands::redoCommand);
+}
+
+QAction* DocumentCommands::addCommand(const char* name, const char* text,
+                                      const QList<QKeySequence>& keys) {
+    auto* action = new QAction(QString::fromUtf8(text), &window_);
+    action->setObjectName(QString::fromUtf8(name));
+    action->setShortcuts(keys);
+    window_.addAction(action);
+    return action;
 }
 
 void DocumentCommands::recordChange(const void* source) {
     history_.record(designOfWindow(window_, shared_), source, DesignHistory::Clock::now());
-    updateTitle();
+    showDocumentState();
 }
 
 void DocumentCommands::openCommand() {
@@ -102,23 +130,18 @@ void DocumentCommands::openCommand() {
 }
 
 bool DocumentCommands::openFile(const QString& path) {
-    if (!applyFile(path)) return false;
-    path_ = QFileInfo(path).absoluteFilePath();
-    history_.markSaved();
-    updateTitle();
-    return true;
+    return mayReplace() && openDocument(path, QFileInfo(path).absoluteFilePath());
 }
 
 bool DocumentCommands::openExample(const QString& path) {
-    if (!applyFile(path)) return false;
-    path_.clear();
-    updateTitle();
-    return true;
+    return mayReplace() && openDocument(path, {});
 }
 
-// Reads and applies the design as one step; a design that cannot be read or shown leaves
-// the window as it was.
-bool DocumentCommands::applyFile(const QString& path) {
+// Reads and applies the design as one step that starts a document kept in `keptIn` (none
+// for untitled); a design that cannot be read or shown leaves the window as it was.
+bool DocumentCommands::openDocument(const QString& path, const QString& keptIn) {
+    // Taken before the design is read, so that a change made in between asks before saving.
+    const std::optional<std::size_t> hash = fileContentHash(path);
     const DesignReading reading = readDesign(path);
     std::string problem = reading.error;
     if (reading.design && problem.empty()) {
@@ -130,49 +153,65 @@ bool DocumentCommands::applyFile(const QString& path) {
     }
     recordChange(nullptr);  // whatever the window holds is a step to come back to
     applyDesignToWindow(*reading.design, window_, shared_);
-    recordChange(nullptr);
+    history_.recordOpened(designOfWindow(window_, shared_),
+                          {keptIn, keptIn.isEmpty() ? std::nullopt : hash});
+    showDocumentState();
     if (!reading.warnings.empty()) dialogs_.showProblem(&window_, joined(reading.warnings));
     return true;
 }
 
 bool DocumentCommands::saveCommand() {
-    if (path_.isEmpty()) return saveAsCommand();
-    return writeTo(path_);
+    const DocumentFile& file = history_.file();
+    if (file.path.isEmpty()) return saveAsCommand();
+    const auto onDisk = fileContentHash(file.path);
+    if (!onDisk || onDisk == file.contentHash) return writeTo(file.path);
+    switch (dialogs_.askToOverwriteChangedFile(&window_, file.path)) {
+        case DocumentDialogs::OverwriteAnswer::Overwrite:
+            return writeTo(file.path);
+        case DocumentDialogs::OverwriteAnswer::SaveAs:
+            return saveAsCommand();
+        case DocumentDialogs::OverwriteAnswer::Cancel:
+            return false;
+    }
+    return false;
 }
 
 bool DocumentCommands::saveAsCommand() {
-    const QString suggested = path_.isEmpty() ? QStringLiteral("按钮.brontel") : path_;
+    const QString& current = history_.file().path;
+    const QString suggested = current.isEmpty() ? QStringLiteral("按钮.brontel") : current;
     const auto path = dialogs_.chooseDesignToSave(&window_, suggested);
     return path && writeTo(*path);
 }
 
 bool DocumentCommands::writeTo(const QString& path) {
     recordChange(nullptr);
-    if (const auto problem = saveDesignFile(path, history_.currentText())) {
+    const std::string& text = history_.currentText();
+    if (const auto problem = saveDesignFile(path, text)) {
         dialogs_.showProblem(&window_, QString::fromStdString(*problem));
         return false;
     }
-    path_ = QFileInfo(path).absoluteFilePath();
-    history_.markSaved();
-    updateTitle();
+    history_.markSaved({QFileInfo(path).absoluteFilePath(), contentHash(text)});
+    showDocumentState();
     return true;
 }
 
 void DocumentCommands::undoCommand() {
     if (const auto design = history_.undo()) applyDesignToWindow(*design, window_, shared_);
-    updateTitle();
+    showDocumentState();
 }
 
 void DocumentCommands::redoCommand() {
     if (const auto design = history_.redo()) applyDesignToWindow(*design, window_, shared_);
-    updateTitle();
+    showDocumentState();
 }
 
 // An untitled window keeps the caption it always had.
-void DocumentCommands::updateTitle() {
+void DocumentCommands::showDocumentState() {
+    undo_->setEnabled(history_.canUndo());
+    redo_->setEnabled(history_.canRedo());
     QString title = main_window_texts::kCaption;
-    if (!path_.isEmpty()) {
-        title += texts::kTitleSeparator + QFileInfo(path_).fileName();
+    if (!path().isEmpty()) {
+        title += texts::kTitleSeparator + QFileInfo(path()).fileName();
         if (history_.changed()) title += '*';
     }
     if (window_.windowTitle() != title) window_.setWindowTitle(title);
@@ -181,21 +220,26 @@ void DocumentCommands::updateTitle() {
 QMenu* DocumentCommands::makeMenu(QWidget* parent) {
     auto* menu = new QMenu(parent);
     menu->setObjectName("设计菜单");
-    menu->addAction(texts::kOpen, QKeySequence(Qt::CTRL | Qt::Key_O), this,
-                    &DocumentCommands::openCommand);
-    menu->addAction(texts::kSave, QKeySequence(Qt::CTRL | Qt::Key_S), this,
-                    [this] { saveCommand(); });
-    menu->addAction(texts::kSaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
-                    [this] { saveAsCommand(); });
+    menu->addActions({open_, save_, saveAs_});
     menu->addSeparator();
-    menu->addAction(texts::kUndo, QKeySequence(Qt::CTRL | Qt::Key_Z), this,
-                    &DocumentCommands::undoCommand)
-        ->setEnabled(history_.canUndo());
-    menu->addAction(texts::kRedo, QKeySequence(Qt::CTRL | Qt::Key_Y), this,
-                    &DocumentCommands::redoCommand)
-        ->setEnabled(history_.canRedo());
+    menu->addActions({undo_, redo_});
     menu->addSeparator();
-    QMenu* examples = menu->addMenu(texts::kExamples);
+    addExamples(*menu);
+    // The window's other commands, such as "导出为…", follow the document's.
+    QList<QAction*> others = window_.actions();
+    others.removeIf([this](const QAction* action) {
+        return action == open_ || action == save_ || action == saveAs_ || action == undo_ ||
+               action == redo_;
+    });
+    if (!others.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(others);
+    }
+    return menu;
+}
+
+void DocumentCommands::addExamples(QMenu& menu) {
+    QMenu* examples = menu.addMenu(texts::kExamples);
     const QFileInfoList files =
         QDir(examplesFolder_).entryInfoList({"*.brontel"}, QDir::Files, QDir::Name);
     for (const QFileInfo& file : files) {
@@ -203,16 +247,11 @@ QMenu* DocumentCommands::makeMenu(QWidget* parent) {
                             [this, path = file.filePath()] { openExample(path); });
     }
     examples->setEnabled(!files.isEmpty());
-    // The window's own commands, such as "导出为…", follow the document's.
-    if (!window_.actions().isEmpty()) {
-        menu->addSeparator();
-        menu->addActions(window_.actions());
-    }
-    return menu;
 }
 
-bool DocumentCommands::mayClose() {
-    if (path_.isEmpty() || !history_.changed()) return true;
+// Asked before the design shown gives way to another or the window closes.
+bool DocumentCommands::mayReplace() {
+    if (path().isEmpty() || !history_.changed()) return true;
     switch (dialogs_.askToSaveChanges(&window_)) {
         case DocumentDialogs::SaveAnswer::Save:
             return saveCommand();
@@ -232,7 +271,7 @@ bool DocumentCommands::eventFilter(QObject* watched, QEvent* event) {
         menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }
-    if (event->type() == QEvent::Close && !mayClose()) {
+    if (event->type() == QEvent::Close && !mayReplace()) {
         event->ignore();
         return true;
     }

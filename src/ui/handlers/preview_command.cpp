@@ -27,12 +27,12 @@ void captureStateImages(const FaceBoard& board, SharedSettings& shared) {
 }
 
 void runPreviewCommand(const SharedGroup& group, const FaceBoard& board, SharedSettings& shared,
-                       QWidget* window) {
+                       QWidget* window, const QList<QAction*>& exportCommands) {
     onHeightChanged(group, board, shared);
     onWidthChanged(group, board, shared);
     QCoreApplication::processEvents();
     captureStateImages(board, shared);
-    PreviewExportDialog::open(shared, window);
+    PreviewExportDialog::open(shared, window, exportCommands);
 }
 
 }  // namespace brontel

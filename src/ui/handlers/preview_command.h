@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 
 #include "model/button_state.h"
 #include "model/shared_settings.h"
 
+class QAction;
 class QWidget;
 
 namespace brontel {
@@ -24,8 +26,8 @@ void captureStateImages(const FaceBoard& board, SharedSettings& shared);
 
 // "预览导出" clicked: re-applies the height and then the width field, lets the board repaint at
 // its final size, captures the four cells into stateImages and opens the preview-and-export
-// dialog over `window`, returning once the user has closed it.
+// dialog over `window`, offering the export commands, returning once the user has closed it.
 void runPreviewCommand(const SharedGroup& group, const FaceBoard& board, SharedSettings& shared,
-                       QWidget* window);
+                       QWidget* window, const QList<QAction*>& exportCommands);
 
 }  // namespace brontel

@@ -1,6 +1,7 @@
 #include "ui/platform/document_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -42,6 +43,23 @@ DocumentDialogs::SaveAnswer DesktopDocumentDialogs::askToSaveChanges(QWidget* wi
     if (box.clickedButton() == save) return SaveAnswer::Save;
     if (box.clickedButton() == discard) return SaveAnswer::Discard;
     return SaveAnswer::Cancel;
+}
+
+DocumentDialogs::OverwriteAnswer DesktopDocumentDialogs::askToOverwriteChangedFile(
+    QWidget* window, const QString& path) {
+    const QString question = QString(texts::kFileChangedQuestion).arg(QFileInfo(path).fileName());
+    QMessageBox box(QMessageBox::Warning, window->windowTitle(), question, QMessageBox::NoButton,
+                    window);
+    QPushButton* overwrite = box.addButton(texts::kOverwriteAnswer, QMessageBox::DestructiveRole);
+    QPushButton* saveAs = box.addButton(texts::kSaveAsAnswer, QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(texts::kCancelAnswer, QMessageBox::RejectRole);
+    // The answer that loses nothing is the one Enter gives.
+    box.setDefaultButton(saveAs);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == overwrite) return OverwriteAnswer::Overwrite;
+    if (box.clickedButton() == saveAs) return OverwriteAnswer::SaveAs;
+    return OverwriteAnswer::Cancel;
 }
 
 void DesktopDocumentDialogs::showProblem(QWidget* window, const QString& text) {

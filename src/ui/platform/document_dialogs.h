@@ -12,6 +12,7 @@ namespace brontel {
 class DocumentDialogs {
 public:
     enum class SaveAnswer { Save, Discard, Cancel };
+    enum class OverwriteAnswer { Overwrite, SaveAs, Cancel };
 
     virtual ~DocumentDialogs() = default;
     // The design file to open, or nothing when cancelled.
@@ -21,6 +22,9 @@ public:
                                                       const QString& suggested) = 0;
     // "是否保存对设计的修改？" with 保存, 不保存 and 取消.
     virtual SaveAnswer askToSaveChanges(QWidget* window) = 0;
+    // The file at `path` no longer holds what this window opened or last saved: 覆盖,
+    // 另存为… or 取消.
+    virtual OverwriteAnswer askToOverwriteChangedFile(QWidget* window, const QString& path) = 0;
     // A problem with a design file, in a message box.
     virtual void showProblem(QWidget* window, const QString& text) = 0;
 };
@@ -31,6 +35,7 @@ public:
     std::optional<QString> chooseDesignToOpen(QWidget* window) override;
     std::optional<QString> chooseDesignToSave(QWidget* window, const QString& suggested) override;
     SaveAnswer askToSaveChanges(QWidget* window) override;
+    OverwriteAnswer askToOverwriteChangedFile(QWidget* window, const QString& path) override;
     void showProblem(QWidget* window, const QString& text) override;
 };
 

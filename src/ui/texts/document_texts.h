@@ -15,6 +15,12 @@ inline constexpr const char* kSaveChangesQuestion = "是否保存对设计的修
 inline constexpr const char* kSaveAnswer = "保存";
 inline constexpr const char* kDiscardAnswer = "不保存";
 inline constexpr const char* kCancelAnswer = "取消";
+// Asked before saving over a file that another program changed; %1 is the file's name.
+inline constexpr const char* kFileChangedQuestion =
+    "“%1”已被其他程序修改，不再是本窗口打开或上次保存时的内容。\n"
+    "覆盖会丢失那些修改；另存为…可以两者都保留。";
+inline constexpr const char* kOverwriteAnswer = "覆盖";
+inline constexpr const char* kSaveAsAnswer = "另存为…";
 // Between the caption and the document's name in the title bar.
 inline constexpr const char* kTitleSeparator = " — ";
 

@@ -107,9 +107,20 @@ bool EditBox::isUndoKeyLeftToWindow(const QEvent& event) const {
     return undoLeftToWindow_ && key && isUndoOrRedoKey(static_cast<const QKeyEvent&>(event));
 }
 
+// The key of one of the window's commands is the command's, before any binding of the line
+// edit's own: Ctrl+E would only move to the end of the line.
+bool EditBox::isWindowCommandKey(const QEvent& event) const {
+    if (event.type() != QEvent::ShortcutOverride) return false;
+    const QKeySequence typed(static_cast<const QKeyEvent&>(event).keyCombination());
+    const QList<QAction*> commands = window()->actions();
+    return std::any_of(commands.begin(), commands.end(), [&typed](const QAction* command) {
+        return command->shortcuts().contains(typed);
+    });
+}
+
 bool EditBox::event(QEvent* event) {
     // Not claimed, so the window's shortcut takes the key; should none, the key does nothing.
-    if (isUndoKeyLeftToWindow(*event)) {
+    if (isUndoKeyLeftToWindow(*event) || isWindowCommandKey(*event)) {
         event->ignore();
         return false;
     }

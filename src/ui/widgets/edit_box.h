@@ -10,7 +10,8 @@ namespace brontel {
 // A single-line settings field. Every change of its text, by the user or by the program,
 // raises contentChanged(), so a handler sees text written from code at once, inside the
 // write. Integer input and the length limit restrain the user only; the program may write
-// any text.
+// any text. The keys of its window's commands (the window's actions) reach those commands
+// while the box has the focus.
 class EditBox : public QLineEdit {
     Q_OBJECT
 
@@ -63,6 +64,7 @@ private:
     bool isAllowedTyping(const QString& typed) const;
     bool isActivationKey(const QKeyEvent& event) const;
     bool isUndoKeyLeftToWindow(const QEvent& event) const;
+    bool isWindowCommandKey(const QEvent& event) const;
     void removeUndoEntries(QMenu& menu);
 
     bool integerInput_ = false;

@@ -73,7 +73,7 @@ TEST(DesignHistory, TellsWhetherTheSavedStepIsShown) {
     DesignHistory history(withWidth(100));
     history.record(withWidth(101), nullptr, {});
     EXPECT_TRUE(history.changed());  // never saved
-    history.markSaved();
+    history.markSaved({"/a.brontel", {}});
     EXPECT_FALSE(history.changed());
     history.record(withWidth(102), nullptr, {});
     EXPECT_TRUE(history.changed());
@@ -87,10 +87,59 @@ TEST(DesignHistory, KeystrokesDoNotMergeIntoTheSavedStep) {
     const int field = 0;
     DesignHistory history(withWidth(100));
     history.record(withWidth(101), &field, {});
-    history.markSaved();
+    history.markSaved({"/a.brontel", {}});
     history.record(withWidth(102), &field, {});
     history.record(withWidth(103), &field, {});
     EXPECT_EQ(history.undo()->width, 101);
+    EXPECT_FALSE(history.changed());
+}
+
+// Stepping back across an open brings back the earlier document: its file and whether its
+// design is the saved one.
+TEST(DesignHistory, StepsTakeBackTheDocumentTheyBelongTo) {
+    DesignHistory history(withWidth(100));
+    history.record(withWidth(101), nullptr, {});
+    history.markSaved({"/a.brontel", 1});
+    history.record(withWidth(102), nullptr, {});
+    history.recordOpened(withWidth(200), {"/b.brontel", 2});
+    EXPECT_EQ(history.file().path, "/b.brontel");
+    EXPECT_FALSE(history.changed());
+    history.record(withWidth(201), nullptr, {});
+    EXPECT_TRUE(history.changed());
+
+    const struct {
+        int width;
+        const char* path;
+        std::size_t contentHash;
+        bool changed;
+    } back[] = {{200, "/b.brontel", 2, false},
+                {102, "/a.brontel", 1, true},
+                {101, "/a.brontel", 1, false},
+                {100, "/a.brontel", 1, true}};
+    for (const auto& step : back) {
+        ASSERT_EQ(history.undo()->width, step.width);
+        EXPECT_EQ(history.file().path, step.path) << step.width;
+        EXPECT_EQ(history.file().contentHash, step.contentHash) << step.width;
+        EXPECT_EQ(history.changed(), step.changed) << step.width;
+    }
+    EXPECT_EQ(history.redo()->width, 101);
+    EXPECT_EQ(history.redo()->width, 102);
+    EXPECT_EQ(history.redo()->width, 200);
+    EXPECT_EQ(history.file().path, "/b.brontel");
+}
+
+// An example opens untitled: a document of its own, never saved, even when its design is the
+// one shown already; saving it as a file names that document alone.
+TEST(DesignHistory, AnUntitledOpenIsADocumentOfItsOwn) {
+    DesignHistory history(withWidth(100));
+    history.markSaved({"/a.brontel", 1});
+    history.recordOpened(withWidth(100), {});
+    EXPECT_TRUE(history.canUndo());
+    EXPECT_EQ(history.file().path, "");
+    EXPECT_TRUE(history.changed());
+    history.markSaved({"/c.brontel", 3});
+    history.undo();
+    EXPECT_EQ(history.file().path, "/a.brontel");
     EXPECT_FALSE(history.changed());
 }
 

@@ -2,16 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <deque>
 #include <memory>
 
+#include "act_when_shown.h"
 #include "design/design_writer.h"
 #include "settings_handlers_fixture.h"
 #include "support/scratch_folder.h"
@@ -19,6 +25,7 @@
 #include "ui/handlers/preview_command.h"
 #include "ui/handlers/shared_settings_handlers.h"
 #include "ui/platform/document_dialogs.h"
+#include "ui/platform/modal_activation.h"
 #include "ui/texts/main_window_texts.h"
 #include "ui/window/window_design.h"
 
@@ -27,6 +34,7 @@ namespace {
 
 using test::WiredWindow;
 using SaveAnswer = DocumentDialogs::SaveAnswer;
+using OverwriteAnswer = DocumentDialogs::OverwriteAnswer;
 
 // Answers the design dialogs for the user and keeps the problems shown.
 class ScriptedDocumentDialogs : public DocumentDialogs {
@@ -39,12 +47,18 @@ public:
         ++questions;
         return closeAnswer;
     }
+    OverwriteAnswer askToOverwriteChangedFile(QWidget*, const QString& path) override {
+        overwriteQuestions << path;
+        return overwriteAnswer;
+    }
     void showProblem(QWidget*, const QString& text) override { problems << text; }
 
     std::deque<QString> openAnswers;
     std::deque<QString> saveAnswers;
     SaveAnswer closeAnswer = SaveAnswer::Cancel;
     int questions = 0;
+    OverwriteAnswer overwriteAnswer = OverwriteAnswer::Cancel;
+    QStringList overwriteQuestions;
     QStringList problems;
 
 private:
@@ -195,12 +209,127 @@ TEST_F(DocumentCommandsTest, OpeningIsOneStepThatUndoTakesBack) {
     sharedField("宽度").setContent("99");
     const Seen beforeOpening = seen();
 
+    documentDialogs.closeAnswer = SaveAnswer::Discard;
     documentDialogs.openAnswers = {folder.filePath("a.brontel")};
     commands->openCommand();
     EXPECT_EQ(seen(), saved);
     EXPECT_EQ(title(), caption() + " — a.brontel");
     commands->undoCommand();
     EXPECT_EQ(seen(), beforeOpening);
+    EXPECT_EQ(title(), caption() + " — a.brontel*");  // the changes not saved are back
+}
+
+// Saving after undoing an open writes the design to its own document's file, never to the
+// file of the document opened after it.
+TEST_F(DocumentCommandsTest, UndoingAnOpenTakesBackTheDocumentWithItsFile) {
+    const QString a = folder.write("a.brontel", R"({"width": 120, "cornerDiameter": 9})");
+    const QString b = folder.write("b.brontel", R"({"height": 99})");
+    const QByteArray aWritten = readAll(a);
+    const QByteArray bWritten = readAll(b);
+    const Seen initial = seen();
+
+    ASSERT_TRUE(commands->openFile(a));  // as "brontel a.brontel" does
+    const Seen aSeen = seen();
+    commands->undoCommand();
+    EXPECT_EQ(seen(), initial);
+    EXPECT_EQ(title(), caption());
+    EXPECT_FALSE(commands->saveCommand());  // untitled: asks for a file, and none is given
+    EXPECT_EQ(readAll(a), aWritten);
+
+    commands->redoCommand();
+    EXPECT_EQ(title(), caption() + " — a.brontel");
+    ASSERT_TRUE(commands->openFile(b));
+    commands->undoCommand();
+    EXPECT_EQ(seen(), aSeen);
+    EXPECT_EQ(title(), caption() + " — a.brontel");
+    ASSERT_TRUE(commands->saveCommand());
+    EXPECT_EQ(readAll(b), bWritten);
+    EXPECT_EQ(readAll(a).toStdString(), writeDesign(designOfWindow(window, shared)));
+    EXPECT_TRUE(documentDialogs.saveAnswers.empty());
+    EXPECT_TRUE(documentDialogs.overwriteQuestions.isEmpty());
+}
+
+struct ReplaceCase {
+    SaveAnswer answer;
+    bool opens;
+    bool saves;
+};
+
+// Every way of opening asks about the changes of a named document first, as closing does.
+TEST_F(DocumentCommandsTest, OpeningOverUnsavedChangesAsksToSaveThem) {
+    const QString a = folder.write("a.brontel", R"({"width": 120})");
+    const QString b = folder.write("b.brontel", R"({"width": 130})");
+    const QString example = folder.write("例.brontel", R"({"width": 140})");
+    const std::pair<const char*, std::function<void()>> openers[] = {
+        {"打开设计…",
+         [&] {
+             documentDialogs.openAnswers = {b};
+             commands->openCommand();
+         }},
+        {"示例设计", [&] { commands->openExample(example); }},
+        {"a file from the desktop", [&] { commands->openFile(b); }},
+    };
+    const ReplaceCase cases[] = {{SaveAnswer::Cancel, false, false},
+                                 {SaveAnswer::Save, true, true},
+                                 {SaveAnswer::Discard, true, false}};
+    int value = 0;
+    for (const auto& [how, open] : openers) {
+        for (const ReplaceCase& c : cases) {
+            documentDialogs.closeAnswer = SaveAnswer::Discard;
+            ASSERT_TRUE(commands->openFile(a));
+            sharedField("角度").setContent(QString::number(++value));
+            const Seen changed = seen();
+            const QByteArray onDisk = readAll(a);
+            const int questions = documentDialogs.questions;
+            documentDialogs.closeAnswer = c.answer;
+            open();
+            EXPECT_EQ(documentDialogs.questions, questions + 1) << how;
+            EXPECT_EQ(seen() != changed, c.opens) << how;
+            EXPECT_EQ(title() == caption() + " — a.brontel*", !c.opens) << how;
+            EXPECT_EQ(readAll(a) != onDisk, c.saves) << how;
+        }
+    }
+}
+
+struct OverwriteCase {
+    OverwriteAnswer answer;
+    bool saved;
+    const char* fileShown;  // the document's file in the title afterwards
+};
+
+// Saving over a file another program changed since this window opened or saved it asks
+// first; a file unchanged, or gone, is saved without a question.
+TEST_F(DocumentCommandsTest, SavingOverAFileChangedElsewhereAsksFirst) {
+    const OverwriteCase cases[] = {{OverwriteAnswer::Cancel, false, "a0.brontel*"},
+                                   {OverwriteAnswer::Overwrite, true, "a1.brontel"},
+                                   {OverwriteAnswer::SaveAs, true, "c2.brontel"}};
+    int index = 0;
+    for (const OverwriteCase& c : cases) {
+        const QString name = QStringLiteral("a%1.brontel").arg(index);
+        const QString a = folder.write(name, R"({"width": 120})");
+        documentDialogs.closeAnswer = SaveAnswer::Discard;
+        ASSERT_TRUE(commands->openFile(a));
+        sharedField("角度").setContent("17");
+        folder.write(name, R"({"width": 33})");  // another program's change
+        const QByteArray elsewhere = readAll(a);
+        documentDialogs.overwriteAnswer = c.answer;
+        documentDialogs.saveAnswers = {folder.filePath(QStringLiteral("c%1.brontel").arg(index))};
+        EXPECT_EQ(commands->saveCommand(), c.saved);
+        EXPECT_EQ(documentDialogs.overwriteQuestions, QStringList{QFileInfo(a).absoluteFilePath()});
+        EXPECT_EQ(readAll(a) == elsewhere, c.answer != OverwriteAnswer::Overwrite);
+        EXPECT_EQ(title(), caption() + " — " + c.fileShown);
+        documentDialogs.overwriteQuestions.clear();
+        ++index;
+    }
+
+    // Saved again unchanged on disk, and once more after the file was removed: no question.
+    sharedField("角度").setContent("18");
+    ASSERT_TRUE(commands->saveCommand());
+    ASSERT_TRUE(QFile::remove(folder.filePath("c2.brontel")));
+    sharedField("角度").setContent("19");
+    ASSERT_TRUE(commands->saveCommand());
+    EXPECT_TRUE(documentDialogs.overwriteQuestions.isEmpty());
+    EXPECT_TRUE(QFile::exists(folder.filePath("c2.brontel")));
 }
 
 TEST_F(DocumentCommandsTest, ABadDocumentLeavesTheWindowAsItWasAndSaysWhy) {
@@ -249,6 +378,44 @@ TEST_F(DocumentCommandsTest, TheMenuOffersTheExamplesWhichOpenUntitled) {
     examples->actions()[0]->trigger();
     EXPECT_EQ(seen(), example);
     EXPECT_EQ(title(), caption());
+}
+
+// Keys and menus cannot drift apart: the window's commands are its actions, the menu shows
+// those very actions, and each answers its keys whichever control has the focus, a text
+// field included (a line edit takes Ctrl+E for itself).
+TEST_F(DocumentCommandsTest, EveryWindowCommandAnswersItsKeysFromEveryControl) {
+    std::unique_ptr<QMenu> menu(commands->makeMenu(nullptr));
+    QList<QAction*> shown = menu->actions();
+    shown.removeIf([](const QAction* action) { return action->isSeparator() || action->menu(); });
+    const QList<QAction*> windowCommands = window.actions();
+    EXPECT_EQ(QSet<QAction*>(shown.begin(), shown.end()),
+              QSet<QAction*>(windowCommands.begin(), windowCommands.end()));
+
+    // As the program does, so that the window has the keyboard again after 导出为…'s dialog.
+    QApplication::instance()->installEventFilter(new ModalActivation(window));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* const controls[] = {
+        &sharedField("文本"), &sharedField("角度"), &field(ButtonState::Normal, "按钮文字字体"),
+        &combo(ButtonState::Normal, "按钮效果"), &picker(ButtonState::Normal, "按钮画布颜色")};
+    for (QWidget* control : controls) {
+        control->setFocus();
+        ASSERT_TRUE(control->hasFocus()) << control->objectName().toStdString();
+        for (QAction* command : windowCommands) {
+            for (const QKeySequence& key : command->shortcuts()) {
+                // Something to undo and to redo, so that neither command is switched off.
+                choose(combo(ButtonState::Hot, "按钮效果"), "凸出式");
+                choose(combo(ButtonState::Hot, "按钮效果"), "单线边框式");
+                commands->undoCommand();
+                test::ActWhenShown<QDialog> dismiss([](QDialog* dialog) { dialog->reject(); });
+                QSignalSpy triggered(command, &QAction::triggered);
+                QTest::keySequence(window.windowHandle(), key);
+                EXPECT_EQ(triggered.count(), 1)
+                    << command->text().toStdString() << " by " << key.toString().toStdString()
+                    << " in " << control->objectName().toStdString();
+            }
+        }
+    }
 }
 
 struct CloseCase {

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <functional>
 
 #include "act_when_shown.h"
 #include "support/scratch_folder.h"
@@ -34,6 +36,38 @@ TEST(DesktopDocumentDialogs, ANameWithoutATypeGetsItBeforeReplacingAskedAbout) {
         EXPECT_TRUE(typeName.acted());
         EXPECT_EQ(questions, 1);
         EXPECT_EQ(chosen, answer == QMessageBox::Yes ? std::optional(existing) : std::nullopt);
+    }
+}
+
+// The question names the file and offers 覆盖, 另存为… and 取消; Enter gives the answer that
+// loses nothing, Escape cancels.
+TEST(DesktopDocumentDialogs, AFileChangedElsewhereIsOverwrittenOnlyOnItsOwnButton) {
+    using Answer = DocumentDialogs::OverwriteAnswer;
+    const auto clicking = [](const char* text) {
+        return [text](QMessageBox* box) {
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == text) button->click();
+            }
+        };
+    };
+    const std::pair<std::function<void(QMessageBox*)>, Answer> cases[] = {
+        {clicking("覆盖"), Answer::Overwrite},
+        {clicking("另存为…"), Answer::SaveAs},
+        {clicking("取消"), Answer::Cancel},
+        {[](QMessageBox* box) { box->defaultButton()->click(); }, Answer::SaveAs},
+        {[](QMessageBox* box) { box->escapeButton()->click(); }, Answer::Cancel},
+    };
+    QWidget window;
+    for (const auto& [act, expected] : cases) {
+        QString question;
+        test::ActWhenShown<QMessageBox> answer([&](QMessageBox* box) {
+            question = box->text();
+            act(box);
+        });
+        DesktopDocumentDialogs dialogs;
+        EXPECT_EQ(dialogs.askToOverwriteChangedFile(&window, "/设计/按钮.brontel"), expected);
+        EXPECT_TRUE(question.startsWith("“按钮.brontel”已被其他程序修改"))
+            << question.toStdString();
     }
 }
 

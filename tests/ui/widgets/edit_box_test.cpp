@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -289,6 +290,26 @@ TEST(EditBox, ABoxLeavingUndoToItsWindowDoesNotUndoOnItsKeys) {
         QTest::keyClick(&box, Qt::Key_Y, Qt::ControlModifier);
         EXPECT_EQ(box.content(), QStringLiteral("12"));
     }
+}
+
+// A key the line edit would take for itself (select all here; Ctrl+E, the end of the line,
+// on X11) goes to the window's command of that key instead; other keys still edit.
+TEST(EditBox, TheKeysOfTheWindowsCommandsReachThemFromTheBox) {
+    QWidget window;
+    auto* box = new EditBox(&window);
+    auto* command = new QAction(&window);
+    command->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    window.addAction(command);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    type(*box, QStringLiteral("12"));
+    QSignalSpy triggered(command, &QAction::triggered);
+    QTest::keyClick(window.windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(triggered.count(), 1);
+    EXPECT_FALSE(box->hasSelectedText());
+    QTest::keyClick(window.windowHandle(), Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(box->selectedText(), QStringLiteral("12"));
 }
 
 // Nor does its menu offer an undo or redo of its own, in English or in the program's Chinese.
