@@ -169,7 +169,7 @@ QStringList notesOf(const ExportOptions& laidOut, const ExportOptions& wanted,
     return notes;
 }
 
-QByteArray skinText(const ExportPlan& plan, const PerState<QImage>& firstCells) {
+QByteArray skinText(const ExportPlan& plan, const std::vector<PerState<QImage>>& cells) {
     const ExportOptions& options = plan.options;
     switch (options.kit) {
         case SkinKit::Qss:
@@ -178,8 +178,7 @@ QByteArray skinText(const ExportPlan& plan, const PerState<QImage>& firstCells) 
             return cssStyleSheet(plan.look, plan.stretch, options.format, options.scales,
                                  options.layout);
         case SkinKit::Gtk:
-            return gtkStyleSheet(plan.look, plan.stretch, options.format, options.scales,
-                                 firstCells);
+            return gtkStyleSheet(plan.look, plan.stretch, options.format, options.scales, cells);
         case SkinKit::Android:
             return androidSelector(plan.look, plan.stretch);
         case SkinKit::QtQuick:
@@ -208,12 +207,13 @@ const char* skinFileName(SkinKit kit) {
     return "";
 }
 
-// The skin's text files, after its images; `firstCells` are the cells of the smallest scale.
-void addSkin(const ExportPlan& plan, const PerState<QImage>& firstCells, ExportFiles& result) {
+// The skin's text files, after its images; `cells` are those of the images, scale by scale.
+void addSkin(const ExportPlan& plan, const std::vector<PerState<QImage>>& cells,
+             ExportFiles& result) {
     const auto add = [&](const char* name, const QByteArray& text) {
         result.files.push_back({QString::fromUtf8(name), Bytes(text.begin(), text.end())});
     };
-    add(skinFileName(plan.options.kit), skinText(plan, firstCells));
+    add(skinFileName(plan.options.kit), skinText(plan, cells));
     if (plan.options.kit == SkinKit::Css) add(kCssDemoFileName, cssDemoPage(plan.look));
 }
 
@@ -231,7 +231,7 @@ ExportFiles buildExportFiles(const ExportOptions& options, const ButtonLook& loo
     const std::vector<PerState<QImage>> cells =
         paintAllCells(plan.options, withCaption, paintCell, threads);
     if (!addImages(plan, cells, threads, result)) return result;
-    if (options.kit != SkinKit::None) addSkin(plan, cells.front(), result);
+    if (options.kit != SkinKit::None) addSkin(plan, cells, result);
     return result;
 }
 

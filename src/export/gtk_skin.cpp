@@ -72,6 +72,20 @@ QString middleOf(const QImage& cell, int slice) {
         .arg(down ? "to bottom" : "to right", runs.join(", "));
 }
 
+// The middle of a state's images as the background under them. A gradient is drawn at each
+// scale for itself, so each scale's middle is offered to the screen it suits.
+QString middleBackground(const std::vector<PerState<QImage>>& cells, ButtonState state,
+                         const std::vector<int>& scales, int slice) {
+    QStringList middles;
+    for (std::size_t i = 0; i < scales.size(); ++i) {
+        middles.append(middleOf(cells[i][indexOf(state)], slice * scales[i]));
+    }
+    if (!middles.front().startsWith("linear-gradient")) return middles.front();
+    if (scales.size() == 1) return middles.front();
+    for (std::size_t i = 0; i < scales.size(); ++i) middles[i] += ' ' + QString::number(scales[i]);
+    return "-gtk-scaled(" + middles.join(", ") + ")";
+}
+
 // How the image's edges fill a larger button along each axis: repeated where the face does
 // not change, which keeps every pixel; stretched along a gradient, which keeps its order.
 QString repeatOf(const FaceStyle& face) {
@@ -101,16 +115,15 @@ QString baseRule(const ButtonLook& look, const SkinStretch& stretch) {
                       .arg(look.height);
 }
 
-QString stretchRule(const ButtonLook& look, const SkinStretch& stretch, ButtonState state,
-                    const QString& image, const QImage& cell, int cellScale) {
+QString stretchRule(const ButtonLook& look, ButtonState state, const QString& image,
+                    const QString& middle) {
     const FaceStyle& face = look.faces[indexOf(state)];
     const SkinCaption caption = skinCaptionOf(face);
     return QStringLiteral(
                "    border-image-source: %1;\n    border-image-repeat: %2;\n"
                "    background: %3;\n    background-clip: padding-box;\n"
                "    color: %4;\n    %5\n")
-        .arg(image, repeatOf(face), middleOf(cell, stretch.slice * cellScale), caption.colour,
-             cssFontDeclarations(caption.font));
+        .arg(image, repeatOf(face), middle, caption.colour, cssFontDeclarations(caption.font));
 }
 
 QString fixedRule(const ButtonLook& look, const QString& image) {
@@ -145,15 +158,17 @@ QString header(const SkinStretch& stretch) {
 }  // namespace
 
 QByteArray gtkStyleSheet(const ButtonLook& look, const SkinStretch& stretch, ImageFormat format,
-                         const std::vector<int>& scales, const PerState<QImage>& cells) {
+                         const std::vector<int>& scales,
+                         const std::vector<PerState<QImage>>& cells) {
     QString sheet = header(stretch);
     sheet += QStringLiteral("\nbutton.brontel {\n") + baseRule(look, stretch) + "}\n";
     for (ButtonState state : kButtonStates) {
         const QString image = imageOf(state, format, scales);
         sheet += QStringLiteral("\nbutton.brontel%1 {\n").arg(kPseudoStates[indexOf(state)]);
-        sheet += stretch.stretches ? stretchRule(look, stretch, state, image, cells[indexOf(state)],
-                                                 scales.front())
-                                   : fixedRule(look, image);
+        sheet += stretch.stretches
+                     ? stretchRule(look, state, image,
+                                   middleBackground(cells, state, scales, stretch.slice))
+                     : fixedRule(look, image);
         sheet += "}\n";
     }
     return sheet.toUtf8();

@@ -16,10 +16,11 @@ inline constexpr const char* kGtkSkinFileName = "brontel-gtk.css";
 // GtkButton, a GtkToggleButton) in the four state images of `format` at every scale asked:
 // at rest, :hover, :active and :disabled. A stretching skin draws the images as border images
 // cut at `stretch.slice`, with the caption's colour and font; GTK never draws a border
-// image's middle, so the sheet paints it from `cells`, the state images at the smallest scale
-// asked, as one colour or the run of colours across a gradient. Otherwise the button holds
-// the design's size, shows the image whole and hides its own text.
+// image's middle, so the sheet paints it from `cells`, the state images at each of `scales`,
+// as one colour or the run of colours across a gradient at each scale. Otherwise the button
+// holds the design's size, shows the image whole and hides its own text.
 QByteArray gtkStyleSheet(const ButtonLook& look, const SkinStretch& stretch, ImageFormat format,
-                         const std::vector<int>& scales, const PerState<QImage>& cells);
+                         const std::vector<int>& scales,
+                         const std::vector<PerState<QImage>>& cells);
 
 }  // namespace brontel

@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "design/state_images.h"
+#include "export/export_file_names.h"
 #include "kit_test_support.h"
 
 namespace brontel {
@@ -38,16 +39,22 @@ protected:
         if (!hasProgram("Xvfb")) GTEST_SKIP() << "needs Xvfb (scripts/setup.sh installs it)";
     }
 
-    // Makes the kit and has GTK show its buttons at the design's size and `otherSizes`.
+    // Makes the kit at `scales` and has GTK show its buttons at the design's size and
+    // `otherSizes`, on a screen of `screenScale`.
     Design show(const char* design, const QString& caption, const QStringList& otherSizes = {},
-                std::string* notes = nullptr) {
-        const Design made = makeKit(folder, design, {"--format", "png", "--kit", "gtk"}, notes);
+                std::string* notes = nullptr, const char* scales = "1",
+                const char* screenScale = "1") {
+        const Design made =
+            makeKit(folder, design, {"--format", "png", "--kit", "gtk", "--scale", scales}, notes);
         QDir().mkpath(shots());
         const QString size = QStringLiteral("%1x%2").arg(made.width).arg(made.height);
-        const ProcessRun gtk = onVirtualDisplay(QStringList{BRONTEL_GTK_PROBE_PATH,
-                                                            QDir(kit()).filePath(kGtkSkinFileName),
-                                                            shots(), caption, size} +
-                                                otherSizes);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("GDK_SCALE", screenScale);
+        const ProcessRun gtk = onVirtualDisplay(
+            QStringList{BRONTEL_GTK_PROBE_PATH, QDir(kit()).filePath(kGtkSkinFileName), shots(),
+                        caption, size} +
+                otherSizes,
+            environment);
         EXPECT_EQ(gtk.exitCode, 0) << "GTK's verdict on the sheet: " << gtk.err;
         return made;
     }
@@ -119,6 +126,21 @@ TEST_F(GtkSkin, AStretchingSheetKeepsCornersAndFrameAtOtherSizes) {
                                             overGround(exported(state)), 8),
                           0);
             }
+        }
+    }
+}
+
+// On a screen of scale 2 GTK takes the @2x images the sheet offers, cut at the same margins.
+TEST_F(GtkSkin, ADenseScreenShowsTheTwiceSizeImages) {
+    show(kStretching, "确定", {}, nullptr, "1,2", "2");
+    for (const char* widget : kWidgets) {
+        for (ButtonState state : kButtonStates) {
+            SCOPED_TRACE(std::string(widget) + " " + kGtkStates[indexOf(state)]);
+            const QImage shown = shot({120, 40}, widget, state, false);
+            ASSERT_EQ(shown.size(), QSize(240, 80));
+            const QImage twice = QImage(QDir(kit()).filePath(
+                scaledFileName(stateImageFileName(state, ImageFormat::Png), 2)));
+            EXPECT_EQ(differences(shown, overGround(twice)), 0);
         }
     }
 }

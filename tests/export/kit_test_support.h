@@ -75,8 +75,10 @@ inline bool hasProgram(const char* name) {
     return !QStandardPaths::findExecutable(name).isEmpty();
 }
 
-// The image laid over the ground, as a toolkit shows it.
-inline QImage overGround(const QImage& image) {
+// The image laid over the ground pixel for pixel, as a toolkit shows it. Qt reads an "@2x"
+// file as meant for a dense screen; its pixels are laid one to one all the same.
+inline QImage overGround(QImage image) {
+    image.setDevicePixelRatio(1);
     QImage result(image.size(), QImage::Format_RGB32);
     result.fill(kGround);
     QPainter painter(&result);

@@ -29,16 +29,21 @@ static void paint_frame(GtkWidget* window) {
     while (!frame_painted) g_main_context_iteration(NULL, TRUE);
 }
 
+/* Saves the window in device pixels, as a screen of its scale shows it: twice the size on a
+ * screen of scale 2 (GDK_SCALE=2), where the style takes the images meant for it. */
 static void save_window(GtkWidget* window, const char* path) {
     paint_frame(window);
+    const int scale = gtk_widget_get_scale_factor(window);
     const int width = gtk_widget_get_width(window);
     const int height = gtk_widget_get_height(window);
     GdkPaintable* paintable = gtk_widget_paintable_new(window);
     GtkSnapshot* snapshot = gtk_snapshot_new();
+    gtk_snapshot_scale(snapshot, scale, scale);
     gdk_paintable_snapshot(paintable, snapshot, width, height);
     GskRenderNode* node = gtk_snapshot_free_to_node(snapshot);
     GskRenderer* renderer = gtk_native_get_renderer(GTK_NATIVE(window));
-    const graphene_rect_t viewport = GRAPHENE_RECT_INIT(0, 0, width, height);
+    graphene_rect_t viewport;
+    graphene_rect_init(&viewport, 0, 0, width * scale, height * scale);
     GdkTexture* texture = gsk_renderer_render_texture(renderer, node, &viewport);
     gdk_texture_save_to_png(texture, path);
     g_object_unref(texture);
