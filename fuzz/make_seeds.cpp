@@ -158,6 +158,8 @@ std::vector<Seed> designSeeds() {
                                                    {1, 2, 4},
                                                    brontel::SheetLayout::Vertical,
                                                    brontel::SkinKit::Css};
+    carried.focusRing = brontel::FocusRing{0x00FF00, 4, 8, brontel::FocusRingStyle::Dotted};
+    carried.checkedLook = brontel::CheckedLook::Hot;
     return {
         {"design_initial", textBytes(brontel::writeDesign(initial))},
         {"design_carried", textBytes(brontel::writeDesign(carried))},
@@ -171,6 +173,8 @@ std::vector<Seed> designSeeds() {
         {"design_truncated", textBytes(R"({"disabled": {"font": {"name": "宋体", "size)")},
         {"design_export_refused",
          textBytes(R"({"export": {"kit": "qss", "layout": "horizontal", "scales": [2, 2]}})")},
+        {"design_focus_refused",
+         textBytes(R"({"focusRing": {"width": 9, "style": "dashed"}, "checkedLook": "disabled"})")},
     };
 }
 

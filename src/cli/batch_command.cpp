@@ -17,6 +17,8 @@
 
 #include "cli/batch_drawing.h"
 #include "cli/batch_list.h"
+#include "cli/check_report.h"
+#include "cli/image_files.h"
 #include "cli/render_command.h"
 #include "design/design_reader.h"
 #include "files/untrusted_file.h"
@@ -182,6 +184,41 @@ struct OpenFolder {
     int error;
 };
 
+// The checks of a batch's rows, taken as the drawing threads meet each row's design and
+// written in row order once the batch is done.
+class RowChecks {
+public:
+    explicit RowChecks(std::size_t rows) : checks_(rows) {}
+
+    // Called from the drawing threads, each with its own row. Each thread keeps its own
+    // checker: rows that differ only in their captions draw only the captions again.
+    void take(std::size_t index, const RowJob& job, const Design& design) {
+        thread_local DesignChecker checker;
+        checks_[index] = CheckedButton{job.name, checker.check(design)};
+    }
+
+    // Writes 检查.csv into the folder; the exit status of the checks, or the failure to write.
+    int write(const QString& folder, std::ostream& err) const {
+        std::vector<CheckedButton> drawn;
+        for (const auto& check : checks_) {
+            if (check) drawn.push_back(*check);
+        }
+        const std::string text = checkCsv(drawn);
+        const ExportFile file{QString::fromUtf8(kCheckCsvName), Bytes(text.begin(), text.end())};
+        if (auto problem = replaceImageFiles(folder, {file})) {
+            err << "brontel-render: " << problem->message << "\n";
+            return kExitFailed;
+        }
+        const bool pass = std::all_of(drawn.begin(), drawn.end(), [](const CheckedButton& button) {
+            return button.check.passes();
+        });
+        return pass ? kExitDone : kExitFailed;
+    }
+
+private:
+    std::vector<std::optional<CheckedButton>> checks_;
+};
+
 }  // namespace
 
 int runBatch(const BatchRequest& request, std::ostream& err,
@@ -218,6 +255,10 @@ int runBatch(const BatchRequest& request, std::ostream& err,
     keepFreedMemoryForReuse();
     PictureFiles pictureFiles;
     BatchListReader reader(*list, listName);
+    RowChecks checks(found.rows);
+    const auto checkRow = [&checks](std::size_t index, const RowJob& job, const Design& design) {
+        checks.take(index, job, design);
+    };
     const RowSettings settings{.designs = &designs.all(),
                                .baseDesign = request.baseDesign,
                                .fromText = reader.fromText(),
@@ -227,8 +268,9 @@ int runBatch(const BatchRequest& request, std::ostream& err,
                                .options = request.options,
                                .jobs = request.jobs,
                                .showProgress = request.showProgress,
-                               .pictureFiles = &pictureFiles};
-    return drawRows(
+                               .pictureFiles = &pictureFiles,
+                               .designReady = request.check ? RowDesignHook(checkRow) : nullptr};
+    const int status = drawRows(
         settings, found.rows,
         [&]() -> std::optional<RowJob> {
             const auto row = reader.next();
@@ -236,6 +278,8 @@ int runBatch(const BatchRequest& request, std::ostream& err,
             return jobOf(*row, listName, listFolder);
         },
         err);
+    if (!request.check) return status;
+    return std::max(status, checks.write(request.outputFolder, err));
 }
 
 }  // namespace brontel

@@ -20,11 +20,14 @@ struct BatchRequest {
     std::optional<ExportOptions> options;  // none: each design's own choices
     int jobs = 1;                          // rows drawn at once
     bool showProgress = false;             // a progress line on `err`, for a terminal
+    bool check = false;  // each drawn row's accessibility check into OUTDIR/检查.csv
 };
 
 // Draws every row and writes each into its own sub-folder, as a single run of the row's design
-// would. Bad rows are named on `err` and skipped. Returns the exit status: 0 all written, 1 a
-// row failed, 2 the list, a design or the names cannot be used (nothing is drawn then).
+// would. Bad rows are named on `err` and skipped. With `check`, writes the checks of the rows
+// drawn, in row order, once every row is written. Returns the exit status: 0 all written (and
+// checked rows pass), 1 a row failed (or its check), 2 the list, a design or the names cannot
+// be used (nothing is drawn then).
 // `startDrawing` is called once before the first row is drawn.
 int runBatch(const BatchRequest& request, std::ostream& err,
              const std::function<void()>& startDrawing);

@@ -202,6 +202,7 @@ void drawRow(const RowSettings& settings, const RowJob& job, std::size_t index, 
     }
     const auto design = rowDesign(settings, job, outcome);
     if (!design) return writer.finished(index, std::move(outcome));
+    if (settings.designReady) settings.designReady(index, job, *design);
     const ExportFiles made = buildExportFiles(
         exportOptionsFor(*design, settings.options), buttonLookOf(*design),
         [&](const CellRequest& request) { return drawCell(*design, request); },

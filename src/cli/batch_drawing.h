@@ -26,6 +26,9 @@ struct RowJob {
     std::string problem;
 };
 
+using RowDesignHook =
+    std::function<void(std::size_t index, const RowJob& job, const Design& design)>;
+
 // What every row of a batch is drawn with.
 struct RowSettings {
     // The designs rows start from, by file ("" for the initial design); a file that could
@@ -40,6 +43,9 @@ struct RowSettings {
     int jobs = 1;
     bool showProgress = false;
     PictureFiles* pictureFiles = nullptr;  // picture files the rows name, each read once
+    // Given each row's design before its images are drawn, from the drawing threads, each
+    // row once with its place in the list; may be empty.
+    RowDesignHook designReady;
 };
 
 // Draws the rows on `settings.jobs` threads into OUTDIR/<name>/, each as a single run of its

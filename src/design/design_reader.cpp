@@ -12,6 +12,7 @@
 #include <limits>
 #include <variant>
 
+#include "design/accessibility_json.h"
 #include "design/colour_text.h"
 #include "design/export_options_json.h"
 #include "design/json_type_name.h"
@@ -382,6 +383,15 @@ ExportOptions readExport(const Context& ctx, const QJsonValue& value) {
     return std::get<ExportOptions>(options);
 }
 
+template <typename Value>
+Value readAccessibility(const Context& ctx,
+                        const std::variant<Value, AccessibilityFieldProblem>& reading) {
+    if (const auto* problem = std::get_if<AccessibilityFieldProblem>(&reading)) {
+        ctx.fail(problem->field, problem->what);
+    }
+    return std::get<Value>(reading);
+}
+
 // The design's pictures by name, each at most as large as a picture file may be.
 std::map<QString, QByteArray> readPictureTable(const Context& ctx, const QJsonValue& value) {
     const QJsonObject object = readObject(ctx, "pictures", value);
@@ -438,6 +448,10 @@ bool readTopLevelField(const Context& ctx, const QString& key, const QJsonValue&
         readFormat(ctx, value);
     } else if (key == "export") {
         design.exportOptions = readExport(ctx, value);
+    } else if (key == "focusRing") {
+        design.focusRing = readAccessibility(ctx, readFocusRing(value));
+    } else if (key == "checkedLook") {
+        design.checkedLook = readAccessibility(ctx, readCheckedLook(value));
     } else if (key == "pictures") {
         // read before the states that name them
     } else {

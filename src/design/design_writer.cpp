@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "design/accessibility_json.h"
 #include "design/colour_text.h"
 #include "design/export_options_json.h"
 
@@ -165,6 +166,10 @@ std::string writeDesign(const Design& design) {
     root.add("captions", captionsJson(design.captions));
     if (!design.controls.empty()) root.add("controls", controlsJson(design.controls, 2));
     if (design.exportOptions) root.add("export", exportOptionsJson(*design.exportOptions));
+    if (design.focusRing) root.add("focusRing", focusRingJson(*design.focusRing));
+    if (design.checkedLook != CheckedLook::Pressed) {
+        root.add("checkedLook", checkedLookJson(design.checkedLook));
+    }
     if (!pictures.empty()) root.add("pictures", pictures.json(2));
     return root.close() + "\n";
 }

@@ -5,6 +5,7 @@
 #include "design/design.h"
 #include "export/export_pipeline.h"
 #include "export/image_format.h"
+#include "export/rounded_region.h"
 #include "model/bytes.h"
 #include "render/desktop_theme.h"
 
@@ -18,11 +19,15 @@ QImage renderCell(const Design& design, ButtonState state, const DesktopTheme& t
 // rectangle of the design's corners and partly transparent along their edges.
 QImage renderTransparentCell(const Design& design, ButtonState state, const DesktopTheme& theme);
 
-// The design's size, corners and faces, as a skin reads them.
+// The rounded region the design's corners clip its faces to.
+RoundedRegion faceRegionOf(const Design& design);
+
+// The design's size, corners, faces, focus ring and checked look, as a skin reads them.
 ButtonLook buttonLookOf(const Design& design);
 
 // The cell an export asks for, drawn from the design at the request's scale; without the
-// caption when the request leaves it to the toolkit that shows the button.
+// caption when the request leaves it to the toolkit that shows the button; with the focus
+// ring over it when the request is for the focus image.
 // The window passes its desktop's theme; brontel-render keeps the fixed defaults.
 QImage drawCell(const Design& design, const CellRequest& request,
                 const DesktopTheme& theme = DesktopTheme{});

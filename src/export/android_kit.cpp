@@ -11,9 +11,15 @@ constexpr PerState<const char*> kDrawableNames{"brontel_button_normal", "brontel
 constexpr const char* kDensityFolders[] = {"drawable-mdpi", "drawable-xhdpi", "drawable-xxhdpi",
                                            "drawable-xxxhdpi"};
 
-QString item(const char* condition, ButtonState state) {
+constexpr const char* kFocusDrawableName = "brontel_button_focused";
+
+QString item(const char* condition, const char* drawable) {
     return QStringLiteral("    <item %1android:drawable=\"@drawable/%2\" />\n")
-        .arg(QLatin1String(condition), QLatin1String(kDrawableNames[indexOf(state)]));
+        .arg(QLatin1String(condition), QLatin1String(drawable));
+}
+
+QString item(const char* condition, ButtonState state) {
+    return item(condition, kDrawableNames[indexOf(state)]);
 }
 
 QString usage(const ButtonLook& look, const SkinStretch& stretch) {
@@ -41,6 +47,11 @@ QString androidImageFileName(ButtonState state, int scale) {
              QLatin1String(kDrawableNames[indexOf(state)]));
 }
 
+QString androidFocusImageFileName(int scale) {
+    return QStringLiteral("%1/%2.9.png")
+        .arg(QLatin1String(kDensityFolders[scale - 1]), QLatin1String(kFocusDrawableName));
+}
+
 QByteArray androidSelector(const ButtonLook& look, const SkinStretch& stretch) {
     QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n");
     text += usage(look, stretch);
@@ -48,6 +59,8 @@ QByteArray androidSelector(const ButtonLook& look, const SkinStretch& stretch) {
         QStringLiteral("<selector xmlns:android=\"http://schemas.android.com/apk/res/android\">\n");
     text += item("android:state_enabled=\"false\" ", ButtonState::Disabled);
     text += item("android:state_pressed=\"true\" ", ButtonState::Pressed);
+    text += item("android:state_checked=\"true\" ", stateOf(look.checkedLook));
+    if (look.focusRing) text += item("android:state_focused=\"true\" ", kFocusDrawableName);
     text += item("android:state_hovered=\"true\" ", ButtonState::Hot);
     text += item("", ButtonState::Normal);
     return (text + QStringLiteral("</selector>\n")).toUtf8();

@@ -17,9 +17,14 @@ inline constexpr const char* kAndroidSelectorFileName = "drawable/brontel_button
 // named for the drawable it is ("drawable-xhdpi/brontel_button_hot.9.png").
 QString androidImageFileName(ButtonState state, int scale);
 
-// The selector choosing among the state images in Android's usual order, the first matching
-// item winning: disabled, pressed, hovered, then the rest look. Its comment says how to use
-// it, and for a design that cannot stretch why the button should keep the design's size.
+// The same for the focus image, the normal face with the design's focus ring
+// ("drawable-xhdpi/brontel_button_focused.9.png").
+QString androidFocusImageFileName(int scale);
+
+// The selector choosing among the images in Android's usual order, the first matching item
+// winning: disabled, pressed, checked (in the look the design names for it), focused (when the
+// design has a focus ring), hovered, then the rest look. Its comment says how to use it, and
+// for a design that cannot stretch why the button should keep the design's size.
 QByteArray androidSelector(const ButtonLook& look, const SkinStretch& stretch);
 
 }  // namespace brontel

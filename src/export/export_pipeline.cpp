@@ -44,16 +44,35 @@ auto started(const Work& work, ExportThreads threads) {
     return result;
 }
 
-// The cells of every scale, in the order of the options' scales, each painted on a thread
-// of its own when the export has threads: a cell's painting shares nothing with another's.
-std::vector<PerState<QImage>> paintAllCells(const ExportOptions& options, bool withCaption,
+// The cells one scale needs, in sheet order: the four states, then the normal face with its
+// focus ring when the button has one.
+std::vector<CellRequest> cellRequests(const ExportOptions& options, int scale, bool withCaption,
+                                      const ButtonLook& look) {
+    std::vector<CellRequest> requests;
+    for (ButtonState state : kButtonStates) {
+        requests.push_back({state, scale, options.format, withCaption});
+    }
+    if (look.focusRing) {
+        requests.push_back({ButtonState::Normal, scale, options.format, withCaption, true});
+    }
+    return requests;
+}
+
+QString cellFileName(const CellRequest& request) {
+    const QString name = request.focused ? focusImageFileName(request.format)
+                                         : stateImageFileName(request.state, request.format);
+    return scaledFileName(name, request.scale);
+}
+
+// The cells of every scale, each painted on a thread of its own when the export has threads:
+// a cell's painting shares nothing with another's.
+std::vector<std::vector<QImage>> paintCells(const std::vector<std::vector<CellRequest>>& requests,
                                             const CellPainter& paintCell, ExportThreads threads) {
-    std::vector<PerState<std::future<QImage>>> painting(options.scales.size());
-    for (std::size_t i = 0; i < options.scales.size(); ++i) {
-        for (ButtonState state : kButtonStates) {
-            const CellRequest request{state, options.scales[i], options.format, withCaption};
-            painting[i][indexOf(state)] =
-                started([&paintCell, request] { return paintCell(request); }, threads);
+    std::vector<std::vector<std::future<QImage>>> painting(requests.size());
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        for (const CellRequest& request : requests[i]) {
+            painting[i].push_back(
+                started([&paintCell, request] { return paintCell(request); }, threads));
         }
     }
     // Every cell is done before any result is taken, so none is still painting through
@@ -61,11 +80,9 @@ std::vector<PerState<QImage>> paintAllCells(const ExportOptions& options, bool w
     for (auto& scale : painting) {
         for (std::future<QImage>& cell : scale) cell.wait();
     }
-    std::vector<PerState<QImage>> cells(options.scales.size());
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        for (ButtonState state : kButtonStates) {
-            cells[i][indexOf(state)] = painting[i][indexOf(state)].get();
-        }
+    std::vector<std::vector<QImage>> cells(requests.size());
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        for (std::future<QImage>& cell : painting[i]) cells[i].push_back(cell.get());
     }
     return cells;
 }
@@ -84,30 +101,42 @@ struct ExportPlan {
     SkinStretch stretch;
 };
 
-QString ninePatchFileName(SkinKit kit, ButtonState state, int scale) {
-    return kit == SkinKit::Android ? androidImageFileName(state, scale)
-                                   : imagineImageFileName(state, scale);
+QString ninePatchFileName(SkinKit kit, const CellRequest& request) {
+    if (kit == SkinKit::Android) {
+        return request.focused ? androidFocusImageFileName(request.scale)
+                               : androidImageFileName(request.state, request.scale);
+    }
+    return request.focused ? imagineFocusImageFileName(request.scale)
+                           : imagineImageFileName(request.state, request.scale);
 }
 
-// Begins making the files of one scale: the four cells' files, one sheet of them, or the
-// kit's nine-patch images. The image of a file is made on the thread that encodes it.
-void encodeScale(const ExportPlan& plan, int scale, const PerState<QImage>& cells,
-                 ExportThreads threads, std::vector<PendingFile>& pending) {
+// Begins making the files of one scale: a file per cell, one sheet of them, or the kit's
+// nine-patch images, with the Imagine style's checked image beside them. The image of a
+// file is made on the thread that encodes it.
+void encodeScale(const ExportPlan& plan, const std::vector<CellRequest>& requests,
+                 const std::vector<QImage>& cells, ExportThreads threads,
+                 std::vector<PendingFile>& pending) {
+    const int scale = requests.front().scale;
     const ImageFormat format = plan.options.format;
     const auto add = [&](QString name, auto makeBytes) {
         pending.push_back({std::move(name), started(makeBytes, threads)});
     };
     const SkinKit kit = plan.options.kit;
-    for (ButtonState state : kButtonStates) {
-        const QImage& cell = cells[indexOf(state)];
+    const auto addNinePatch = [&](const QString& name, const QImage& cell, ButtonState state) {
+        const NinePatchGuides guides = ninePatchGuidesOf(plan.look, plan.stretch, state, scale);
+        add(name, [=] { return encodeNinePatch(cell, guides, scale); });
+    };
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const QImage& cell = cells[i];
         if (drawsNinePatches(kit)) {
-            const NinePatchGuides guides = ninePatchGuidesOf(plan.look, plan.stretch, state, scale);
-            add(ninePatchFileName(kit, state, scale),
-                [=] { return encodeNinePatch(cell, guides, scale); });
+            addNinePatch(ninePatchFileName(kit, requests[i]), cell, requests[i].state);
         } else if (plan.options.layout == SheetLayout::Files) {
-            add(scaledFileName(stateImageFileName(state, format), scale),
-                [=] { return encode(cell, format, scale); });
+            add(cellFileName(requests[i]), [=] { return encode(cell, format, scale); });
         }
+    }
+    if (kit == SkinKit::QtQuick) {
+        const ButtonState checked = stateOf(plan.look.checkedLook);
+        addNinePatch(imagineCheckedImageFileName(scale), cells[indexOf(checked)], checked);
     }
     if (plan.options.layout != SheetLayout::Files) {
         const SheetLayout layout = plan.options.layout;
@@ -120,11 +149,12 @@ void encodeScale(const ExportPlan& plan, int scale, const PerState<QImage>& cell
 // A button without pixels has empty cells and files at every scale. Encoding is most of an
 // export's work, and the images of one export share nothing, so with threads each is
 // encoded on its own.
-bool addImages(const ExportPlan& plan, const std::vector<PerState<QImage>>& cells,
-               ExportThreads threads, ExportFiles& result) {
+bool addImages(const ExportPlan& plan, const std::vector<std::vector<CellRequest>>& requests,
+               const std::vector<std::vector<QImage>>& cells, ExportThreads threads,
+               ExportFiles& result) {
     std::vector<PendingFile> pending;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        encodeScale(plan, plan.options.scales[i], cells[i], threads, pending);
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        encodeScale(plan, requests[i], cells[i], threads, pending);
     }
     for (PendingFile& file : pending) result.files.push_back({file.name, file.bytes.get()});
     for (const ExportFile& file : result.files) {
@@ -153,13 +183,17 @@ ExportOptions withSkinLayout(const ExportOptions& options, const SkinStretch& st
 }
 
 QStringList notesOf(const ExportOptions& laidOut, const ExportOptions& wanted,
-                    const SkinStretch& stretch) {
+                    const ButtonLook& look, const SkinStretch& stretch) {
     QStringList notes;
     if (wanted.kit == SkinKit::None) return notes;
     if (!stretch.stretches) {
         notes.append(QStringLiteral("the skin's images hold the caption and fix the button's "
                                     "size: ") +
                      stretch.reasons.join("; "));
+    }
+    if (!look.focusRing) {
+        notes.append(QStringLiteral(
+            "the design has no focus ring: the skin leaves the toolkit's own focus mark"));
     }
     if (wanted.kit == SkinKit::Qss && wanted.scales != laidOut.scales) {
         notes.append(QStringLiteral(
@@ -169,7 +203,7 @@ QStringList notesOf(const ExportOptions& laidOut, const ExportOptions& wanted,
     return notes;
 }
 
-QByteArray skinText(const ExportPlan& plan, const std::vector<PerState<QImage>>& cells) {
+QByteArray skinText(const ExportPlan& plan, const std::vector<std::vector<QImage>>& cells) {
     const ExportOptions& options = plan.options;
     switch (options.kit) {
         case SkinKit::Qss:
@@ -208,7 +242,7 @@ const char* skinFileName(SkinKit kit) {
 }
 
 // The skin's text files, after its images; `cells` are those of the images, scale by scale.
-void addSkin(const ExportPlan& plan, const std::vector<PerState<QImage>>& cells,
+void addSkin(const ExportPlan& plan, const std::vector<std::vector<QImage>>& cells,
              ExportFiles& result) {
     const auto add = [&](const char* name, const QByteArray& text) {
         result.files.push_back({QString::fromUtf8(name), Bytes(text.begin(), text.end())});
@@ -226,18 +260,21 @@ ExportFiles buildExportFiles(const ExportOptions& options, const ButtonLook& loo
     if (result.problem) return result;
     const SkinStretch stretch = skinStretchOf(look, options.kit);
     const ExportPlan plan{withSkinLayout(options, stretch), look, stretch};
-    result.notes = notesOf(plan.options, options, stretch);
+    result.notes = notesOf(plan.options, options, look, stretch);
     const bool withCaption = options.kit == SkinKit::None || !stretch.stretches;
-    const std::vector<PerState<QImage>> cells =
-        paintAllCells(plan.options, withCaption, paintCell, threads);
-    if (!addImages(plan, cells, threads, result)) return result;
+    std::vector<std::vector<CellRequest>> requests;
+    for (int scale : plan.options.scales) {
+        requests.push_back(cellRequests(plan.options, scale, withCaption, look));
+    }
+    const std::vector<std::vector<QImage>> cells = paintCells(requests, paintCell, threads);
+    if (!addImages(plan, requests, cells, threads, result)) return result;
     if (options.kit != SkinKit::None) addSkin(plan, cells, result);
     return result;
 }
 
 QStringList exportNotesOf(const ExportOptions& options, const ButtonLook& look) {
     const SkinStretch stretch = skinStretchOf(look, options.kit);
-    return notesOf(withSkinLayout(options, stretch), options, stretch);
+    return notesOf(withSkinLayout(options, stretch), options, look, stretch);
 }
 
 std::vector<OutputFile> outputFilesOf(const std::vector<ExportFile>& files) {

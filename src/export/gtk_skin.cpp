@@ -9,13 +9,11 @@
 namespace brontel {
 namespace {
 
-// The states in the order their rules are written: a later rule wins where a button is in
-// several states at once, so held down beats hovered, and disabled beats all.
-constexpr PerState<const char*> kPseudoStates{"", ":hover", ":active", ":disabled"};
+// The focus image's place among a scale's cells, after the four states.
+constexpr std::size_t kFocusCell = 4;
 
 // The image at every scale asked; GTK takes the one that suits the screen.
-QString imageOf(ButtonState state, ImageFormat format, const std::vector<int>& scales) {
-    const QString name = stateImageFileName(state, format);
+QString imageOf(const QString& name, const std::vector<int>& scales) {
     if (scales == std::vector<int>{1}) return QStringLiteral("url(\"%1\")").arg(name);
     QStringList images;
     for (int scale : scales) {
@@ -74,11 +72,11 @@ QString middleOf(const QImage& cell, int slice) {
 
 // The middle of a state's images as the background under them. A gradient is drawn at each
 // scale for itself, so each scale's middle is offered to the screen it suits.
-QString middleBackground(const std::vector<PerState<QImage>>& cells, ButtonState state,
+QString middleBackground(const std::vector<std::vector<QImage>>& cells, std::size_t cell,
                          const std::vector<int>& scales, int slice) {
     QStringList middles;
     for (std::size_t i = 0; i < scales.size(); ++i) {
-        middles.append(middleOf(cells[i][indexOf(state)], slice * scales[i]));
+        middles.append(middleOf(cells[i][cell], slice * scales[i]));
     }
     if (!middles.front().startsWith("linear-gradient")) return middles.front();
     if (scales.size() == 1) return middles.front();
@@ -155,22 +153,53 @@ QString header(const SkinStretch& stretch) {
     return text + QStringLiteral(" */\n");
 }
 
+// What a look's rules say: a state's caption and fill, the image of cell `cell` (a state's,
+// or the focus image over the normal face).
+struct LookRule {
+    const ButtonLook& look;
+    const SkinStretch& stretch;
+    ImageFormat format;
+    const std::vector<int>& scales;
+    const std::vector<std::vector<QImage>>& cells;
+
+    QString operator()(const QString& selectors, ButtonState state, std::size_t cell) const {
+        const QString name =
+            cell == kFocusCell ? focusImageFileName(format) : stateImageFileName(state, format);
+        const QString image = imageOf(name, scales);
+        const QString declarations =
+            stretch.stretches ? stretchRule(look, state, image,
+                                            middleBackground(cells, cell, scales, stretch.slice))
+                              : fixedRule(look, image);
+        return QStringLiteral("\n%1 {\n%2}\n").arg(selectors, declarations);
+    }
+    QString operator()(const QString& selectors, ButtonState state) const {
+        return (*this)(selectors, state, indexOf(state));
+    }
+};
+
 }  // namespace
 
+// The rules in the order they are written: a later one wins where a button is in several
+// states at once. Keyboard focus shows the focus image in place of GTK's own mark; hover and
+// press win over it, a checked button keeps its look under the pointer, and disabled wins
+// over all, checked or not.
 QByteArray gtkStyleSheet(const ButtonLook& look, const SkinStretch& stretch, ImageFormat format,
                          const std::vector<int>& scales,
-                         const std::vector<PerState<QImage>>& cells) {
+                         const std::vector<std::vector<QImage>>& cells) {
+    const LookRule rule{look, stretch, format, scales, cells};
     QString sheet = header(stretch);
     sheet += QStringLiteral("\nbutton.brontel {\n") + baseRule(look, stretch) + "}\n";
-    for (ButtonState state : kButtonStates) {
-        const QString image = imageOf(state, format, scales);
-        sheet += QStringLiteral("\nbutton.brontel%1 {\n").arg(kPseudoStates[indexOf(state)]);
-        sheet += stretch.stretches
-                     ? stretchRule(look, state, image,
-                                   middleBackground(cells, state, scales, stretch.slice))
-                     : fixedRule(look, image);
-        sheet += "}\n";
+    sheet += rule("button.brontel", ButtonState::Normal);
+    if (look.focusRing) {
+        sheet += rule("button.brontel:focus-visible", ButtonState::Normal, kFocusCell);
+        sheet += QStringLiteral("\nbutton.brontel:focus-visible {\n    outline: none;\n}\n");
     }
+    sheet += rule("button.brontel:hover", ButtonState::Hot);
+    sheet += rule("button.brontel:active", ButtonState::Pressed);
+    sheet +=
+        rule("button.brontel:checked, button.brontel:checked:hover", stateOf(look.checkedLook));
+    sheet +=
+        rule("button.brontel:disabled, button.brontel:checked:disabled", ButtonState::Disabled);
     return sheet.toUtf8();
 }
 

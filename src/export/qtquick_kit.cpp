@@ -59,7 +59,7 @@ QString button(const ButtonLook& look, const SkinStretch& stretch, bool enabled)
     const QString text = stretch.stretches ? qmlString(look.faces[0].caption()) : "\"\"";
     QString item = QStringLiteral(
                        "        Button {\n            text: %1\n            enabled: %2\n"
-                       "            width: %3\n            height: %4\n")
+                       "            checkable: %2\n            width: %3\n            height: %4\n")
                        .arg(text, enabled ? "true" : "false")
                        .arg(look.width)
                        .arg(look.height);
@@ -67,12 +67,24 @@ QString button(const ButtonLook& look, const SkinStretch& stretch, bool enabled)
     return item + QStringLiteral("        }\n");
 }
 
+// The background image named by the state's word, at `scale`.
+QString backgroundFileName(const char* word, int scale) {
+    const QString density = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    return QStringLiteral("button-background%1%2.9.png").arg(QLatin1String(word), density);
+}
+
 }  // namespace
 
 QString imagineImageFileName(ButtonState state, int scale) {
-    const QString density = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    return QStringLiteral("button-background%1%2.9.png")
-        .arg(QLatin1String(kStateWords[indexOf(state)]), density);
+    return backgroundFileName(kStateWords[indexOf(state)], scale);
+}
+
+QString imagineFocusImageFileName(int scale) {
+    return backgroundFileName("-focused", scale);
+}
+
+QString imagineCheckedImageFileName(int scale) {
+    return backgroundFileName("-checked", scale);
 }
 
 QByteArray imagineDemo(const ButtonLook& look, const SkinStretch& stretch) {

@@ -18,6 +18,12 @@ inline constexpr const char* kImagineDemoFileName = "Main.qml";
 // ".9.png".
 QString imagineImageFileName(ButtonState state, int scale);
 
+// The same for the focus image ("-focused", the normal face with the design's focus ring)
+// and the checked look ("-checked", the image of the state the design names for it). The
+// style prefers disabled, then pressed, then checked, then focused, then hovered.
+QString imagineFocusImageFileName(int scale);
+QString imagineCheckedImageFileName(int scale);
+
 // The demonstration: a window with the button, enabled and disabled. A stretching skin
 // carries the caption's colours and font, which the style takes from the palette and font;
 // otherwise the buttons keep the design's size and show no text of their own.

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPainter>
 #include <QString>
+#include <QTransform>
 
 #include "render/caption_font.h"
 #include "render/surface.h"
@@ -58,14 +59,20 @@ struct CaptionPass {
     qreal degrees;      // counter-clockwise, as the font's escapement counts
 };
 
+// How a pass laid out in `rect` is turned: about where its level text starts.
+QTransform turnOf(const CaptionPass& pass, const QRect& rect) {
+    QTransform turn;
+    if (pass.degrees == 0) return turn;
+    const QPointF pivot = pass.turnAbout + QPointF(rect.topLeft());
+    turn.translate(pivot.x(), pivot.y());
+    turn.rotate(-pass.degrees);
+    turn.translate(-pivot.x(), -pivot.y());
+    return turn;
+}
+
 void drawLayer(QPainter& painter, const CaptionPass& pass, const QRect& rect, Colour colour) {
     painter.save();
-    if (pass.degrees != 0) {
-        const QPointF pivot = pass.turnAbout + QPointF(rect.topLeft());
-        painter.translate(pivot);
-        painter.rotate(-pass.degrees);
-        painter.translate(-pivot);
-    }
+    painter.setTransform(turnOf(pass, rect), true);
     painter.setPen(textQColor(colour));
     painter.drawText(rect, pass.flags, pass.text);
     painter.restore();
@@ -85,26 +92,44 @@ CaptionPass captionPass(QPainter& painter, const FaceStyle& style, const SystemF
     return pass;
 }
 
-// Draws the white or black copy of the caption and returns where the main layer goes:
-// embossed text stands one pixel right of and below its white copy. The offsets are design
-// pixels, `pixelRatio` device pixels each.
-QRect drawEffectLayer(QPainter& painter, const CaptionPass& pass, const QRect& textRect, int effect,
-                      int pixelRatio) {
+// Where the main layer goes: embossed text stands one design pixel right of and below its
+// white copy, `pixelRatio` device pixels.
+QRect mainLayerRect(int effect, const QRect& textRect, int pixelRatio) {
+    if (static_cast<TextEffect>(effect) != TextEffect::Embossed) return textRect;
+    return textRect.translated(pixelRatio, pixelRatio);
+}
+
+// Draws the white or black copy of the caption. The offsets are design pixels, `pixelRatio`
+// device pixels each.
+void drawEffectLayer(QPainter& painter, const CaptionPass& pass, const QRect& textRect, int effect,
+                     int pixelRatio) {
     const int one = pixelRatio, two = 2 * pixelRatio;
     switch (static_cast<TextEffect>(effect)) {
         case TextEffect::Engraved:
             drawLayer(painter, pass, textRect.translated(one, one), kEffectLight);
-            return textRect;
+            break;
         case TextEffect::Embossed:
             drawLayer(painter, pass, textRect, kEffectLight);
-            return textRect.translated(one, one);
+            break;
         case TextEffect::Shadow:
             drawLayer(painter, pass, textRect.translated(two, two), kEffectDark);
-            return textRect;
+            break;
         case TextEffect::Plain:
             break;
     }
-    return textRect;
+}
+
+// The box the pass's lines take in `rect`, turned as they are drawn.
+QRect layoutBox(QPainter& painter, const CaptionPass& pass, const QRect& rect) {
+    const QRectF level = painter.boundingRect(QRectF(rect), pass.flags, pass.text);
+    return turnOf(pass, rect).mapRect(level).toAlignedRect();
+}
+
+// Readies a painter for the caption: its font, no anti-aliasing, cut to `clip`.
+void prepare(QPainter& painter, const QFont& font, const QRect& clip) {
+    painter.setClipRect(clip);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font);
 }
 
 }  // namespace
@@ -114,13 +139,41 @@ void drawCaption(QImage& surface, const FaceStyle& style, const QRect& textRect,
     if (style.caption().empty()) return;
     const SystemFont font = captionSystemFont(style.font(), theme);
     QPainter painter(&surface);
-    painter.setClipRect(clip);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(toQFont(font, theme));
+    prepare(painter, toQFont(font, theme), clip);
     const CaptionPass pass = captionPass(painter, style, font, textRect);
-    const QRect mainRect =
-        drawEffectLayer(painter, pass, textRect, style.textEffect(), theme.pixelRatio);
-    drawLayer(painter, pass, mainRect, style.textColour());
+    drawEffectLayer(painter, pass, textRect, style.textEffect(), theme.pixelRatio);
+    drawLayer(painter, pass, mainLayerRect(style.textEffect(), textRect, theme.pixelRatio),
+              style.textColour());
+}
+
+CaptionInk captionInk(const FaceStyle& style, const QRect& textRect, const QRect& clip,
+                      const DesktopTheme& theme) {
+    if (style.caption().empty() || clip.isEmpty()) return {};
+    const SystemFont font = captionSystemFont(style.font(), theme);
+    const QFont qfont = toQFont(font, theme);
+    // Laid out on a surface covering the clip, of which only the part the main layer can
+    // reach is cleared, drawn and kept.
+    QImage surface(clip.size(), QImage::Format_RGB32);
+    if (surface.isNull()) return {};
+    QPainter painter(&surface);
+    const QRect shiftedText = textRect.translated(-clip.topLeft());
+    prepare(painter, qfont, surface.rect());
+    const CaptionPass pass = captionPass(painter, style, font, shiftedText);
+    const QRect mainRect = mainLayerRect(style.textEffect(), shiftedText, theme.pixelRatio);
+    const QRect box = layoutBox(painter, pass, mainRect);
+    const int reach = qfont.pixelSize();
+    const QRect area = box.adjusted(-reach, -reach, reach, reach) & surface.rect();
+    CaptionInk ink;
+    ink.layoutBox = box.translated(clip.topLeft());
+    ink.pixelHeight = reach;
+    if (area.isEmpty()) return ink;
+    painter.fillRect(area, Qt::black);
+    painter.setClipRect(area);
+    drawLayer(painter, pass, mainRect, colourOfPixel(kMainInk));
+    painter.end();
+    ink.image = surface.copy(area);
+    ink.origin = area.topLeft() + clip.topLeft();
+    return ink;
 }
 
 }  // namespace brontel

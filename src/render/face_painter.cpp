@@ -73,6 +73,39 @@ QImage clientView(QImage& outer, const QRect& clientRect) {
                   outer.format());
 }
 
+// Paints every layer below the caption, only inside `updateBox`, and returns the interior the
+// caption is laid out in; an empty rectangle when the update leaves the interior untouched.
+QRect paintBelowCaption(Face& face, QImage& client, const QRect& updateBox,
+                        const DesktopTheme& theme) {
+    const Colour background = effectiveBackColour(face.style.backColour(), theme);
+    const QRect interior = paintFrame(face.style, client, updateBox, background);
+    const QRect interiorClip = updateBox & interior;
+    if (interiorClip.isEmpty()) return {};
+    const QRegion uncovered =
+        paintBackgroundLayer(face, client, interior, interiorClip, background, theme.pixelRatio);
+    fillRegion(client, uncovered, background);
+    return interior;
+}
+
+// The whole face at its outer size inside `updateArea`, its caption only when asked; returns
+// where the caption is laid out, in outer coordinates (empty when it has no room).
+QRect renderLayers(Face& face, QImage& outer, const QRect& updateArea, const DesktopTheme& theme,
+                   bool withCaption) {
+    const QRect updateBox = updateArea & outer.rect();
+    if (updateBox.isEmpty() || !isPaintableSurface(outer)) return {};
+    drawDesktopEdge(outer, face.style.border(), updateBox, theme);
+    const QRect clientRect = clientRectOf(outer.size(), face.style.border(), theme.pixelRatio);
+    if (clientRect.isEmpty()) return {};
+    QImage client = clientView(outer, clientRect);
+    const QRect clientUpdate = updateBox.translated(-clientRect.topLeft()) & client.rect();
+    if (clientUpdate.isEmpty()) return {};
+    if (withCaption) {
+        paintFace(face, client, clientUpdate, theme);
+        return {};
+    }
+    return paintBelowCaption(face, client, clientUpdate, theme).translated(clientRect.topLeft());
+}
+
 }  // namespace
 
 QRect clientRectOf(QSize outerSize, int border, int pixelRatio) {
@@ -84,24 +117,12 @@ QRect clientRectOf(QSize outerSize, int border, int pixelRatio) {
 void paintFace(Face& face, QImage& client, const QRect& updateArea, const DesktopTheme& theme) {
     const QRect updateBox = updateArea & client.rect();
     if (updateBox.isEmpty()) return;
-    const Colour background = effectiveBackColour(face.style.backColour(), theme);
-    const QRect interior = paintFrame(face.style, client, updateBox, background);
-    const QRect interiorClip = updateBox & interior;
-    if (interiorClip.isEmpty()) return;
-    const QRegion uncovered =
-        paintBackgroundLayer(face, client, interior, interiorClip, background, theme.pixelRatio);
-    fillRegion(client, uncovered, background);
-    drawCaption(client, face.style, interior, interiorClip, theme);
+    const QRect interior = paintBelowCaption(face, client, updateBox, theme);
+    if (!interior.isEmpty()) drawCaption(client, face.style, interior, updateBox & interior, theme);
 }
 
 void renderFace(Face& face, QImage& outer, const QRect& updateArea, const DesktopTheme& theme) {
-    const QRect updateBox = updateArea & outer.rect();
-    if (updateBox.isEmpty() || !isPaintableSurface(outer)) return;
-    drawDesktopEdge(outer, face.style.border(), updateBox, theme);
-    const QRect clientRect = clientRectOf(outer.size(), face.style.border(), theme.pixelRatio);
-    if (clientRect.isEmpty()) return;
-    QImage client = clientView(outer, clientRect);
-    paintFace(face, client, updateBox.translated(-clientRect.topLeft()), theme);
+    renderLayers(face, outer, updateArea, theme, true);
 }
 
 QImage renderFace(Face& face, QSize outerSize, const DesktopTheme& theme) {
@@ -109,6 +130,16 @@ QImage renderFace(Face& face, QSize outerSize, const DesktopTheme& theme) {
     QImage outer(outerSize, QImage::Format_RGB32);
     if (outer.isNull()) return {};
     renderFace(face, outer, outer.rect(), theme);
+    return outer;
+}
+
+QImage renderFaceBelowCaption(Face& face, QSize outerSize, const DesktopTheme& theme,
+                              QRect& captionRect) {
+    captionRect = {};
+    if (outerSize.width() <= 0 || outerSize.height() <= 0) return {};
+    QImage outer(outerSize, QImage::Format_RGB32);
+    if (outer.isNull()) return {};
+    captionRect = renderLayers(face, outer, outer.rect(), theme, false);
     return outer;
 }
 

@@ -158,10 +158,13 @@ TEST_F(AndroidKit, AaptRefusesAGuideThatIsNotBlack) {
     EXPECT_NE(run("aapt", {"s", "-i", spoiled, "-o", folder.filePath("o.png")}).exitCode, 0);
 }
 
-// The selector lists the drawables in Android's usual order, the first match winning, and
+// The selector lists the drawables in Android's usual order, the first match winning, the
+// checked state in the look the design names and focus in the focus image of its ring, and
 // each names an image in every density folder the kit wrote.
 TEST_F(AndroidKit, TheSelectorNamesTheImagesInTheUsualOrder) {
-    makeKit(folder, kStretching, {"--kit", "android", "--scale", "1,3"});
+    std::string design = kStretching;
+    design.insert(design.rfind('}'), ", \"focusRing\": {}, \"checkedLook\": \"hot\"");
+    const Design made = makeKit(folder, design.c_str(), {"--kit", "android", "--scale", "1,3"});
     QFile file(QDir(kit()).filePath(kAndroidSelectorFileName));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
@@ -188,8 +191,19 @@ TEST_F(AndroidKit, TheSelectorNamesTheImagesInTheUsualOrder) {
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_EQ(items, (QStringList{"state_enabled=false @drawable/brontel_button_disabled",
                                   "state_pressed=true @drawable/brontel_button_pressed",
+                                  "state_checked=true @drawable/brontel_button_hot",
+                                  "state_focused=true @drawable/brontel_button_focused",
                                   "state_hovered=true @drawable/brontel_button_hot",
                                   " @drawable/brontel_button_normal"}));
+    // The focus image is a nine-patch aapt takes, guided as the normal face is.
+    const QByteArray focus = crunched(QDir(kit()).filePath(androidFocusImageFileName(3)));
+    const auto verdict = verdictOf(focus);
+    ASSERT_TRUE(verdict);
+    EXPECT_EQ(verdict->xDivs, (std::vector<int>{3 * kSlice, 3 * (120 - kSlice)}));
+    EXPECT_EQ(verdict->paddingLeft, 3 * kInteriorInsets[0]);
+    CellRequest focused{ButtonState::Normal, 3, ImageFormat::Png, false};
+    focused.focused = true;
+    EXPECT_EQ(differingPixels(QImage::fromData(focus), drawCell(made, focused)), 0);
 }
 
 }  // namespace

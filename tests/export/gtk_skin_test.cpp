@@ -145,6 +145,53 @@ TEST_F(GtkSkin, ADenseScreenShowsTheTwiceSizeImages) {
     }
 }
 
+std::string withRing(const char* design, const char* more) {
+    std::string text = design;
+    text.insert(text.rfind('}'), std::string(", \"focusRing\": {\"colour\": \"#0040FF\", "
+                                             "\"width\": 2, \"inset\": 3}") +
+                                     more);
+    return text;
+}
+
+// With keyboard focus shown both buttons wear the focus image in place of GTK's own mark; a
+// checked toggle button wears the look the design names, hovered too, and disabled wins.
+TEST_F(GtkSkin, FocusShowsTheRingAndACheckedButtonTheNamedLook) {
+    for (const char* design : {kStretching, kFixed}) {
+        const bool fixed = design == kFixed;
+        SCOPED_TRACE(fixed ? "fixed" : "stretching");
+        const std::string text = withRing(design, ", \"checkedLook\": \"hot\"");
+        show(text.c_str(), fixed ? "取消" : "确定");
+        const QSize size = fixed ? QSize(100, 36) : QSize(120, 40);
+        const QImage focus =
+            overGround(QImage(QDir(kit()).filePath(focusImageFileName(ImageFormat::Png))));
+        ASSERT_EQ(focus.size(), size);
+        EXPECT_GT(differences(focus, overGround(exported(ButtonState::Normal))), 0);
+        const auto shotOf = [&](const char* widget, const char* state) {
+            return QImage(QDir(shots()).filePath(QStringLiteral("%1x%2_%3_%4_%5.png")
+                                                     .arg(size.width())
+                                                     .arg(size.height())
+                                                     .arg(widget, state, fixed ? "text" : "bare")));
+        };
+        for (const char* widget : kWidgets) {
+            EXPECT_EQ(differences(shotOf(widget, "focus"), focus), 0) << widget;
+        }
+        const QImage hot = overGround(exported(ButtonState::Hot));
+        EXPECT_EQ(differences(shotOf("toggle", "checked"), hot), 0);
+        EXPECT_EQ(differences(shotOf("toggle", "checked-hover"), hot), 0);
+        EXPECT_EQ(differences(shotOf("toggle", "checked-disabled"),
+                              overGround(exported(ButtonState::Disabled))),
+                  0);
+    }
+}
+
+// Without a ring the sheet leaves GTK's own focus mark.
+TEST_F(GtkSkin, WithoutARingGtksOwnFocusMarkStays) {
+    show(kStretching, "确定");
+    EXPECT_GT(differences(shot({120, 40}, "button", ButtonState::Normal, false),
+                          QImage(QDir(shots()).filePath("120x40_button_focus_bare.png"))),
+              20);
+}
+
 // A design that cannot stretch shows its images whole at the design's size, caption and all,
 // and GTK's own text is not seen; brontel-render says why.
 TEST_F(GtkSkin, AFixedSheetShowsTheImagesAtTheDesignsSize) {

@@ -155,6 +155,27 @@ TEST_F(QtQuickKit, MainQmlShowsAnyCaptionAsItsText) {
     EXPECT_NE(probeLog.find(shown), std::string::npos) << shown << "\n" << probeLog;
 }
 
+// Given keyboard focus by Tab the Button wears the focus image the Imagine style takes from
+// "-focused"; checked, the look the design names, from "-checked".
+TEST_F(QtQuickKit, FocusShowsTheRingAndACheckedButtonTheNamedLook) {
+    std::string text = kStretching;
+    text.insert(text.rfind('}'),
+                ", \"focusRing\": {\"colour\": \"#0040FF\", \"width\": 2, "
+                "\"inset\": 3}, \"checkedLook\": \"hot\"");
+    const Design design = show(text.c_str(), "确定", {"120x40", "200x64"});
+    for (const QSize size : {QSize(120, 40), QSize(200, 64)}) {
+        Design resized = design;
+        resized.width = size.width();
+        resized.height = size.height();
+        CellRequest focused{ButtonState::Normal, 1, ImageFormat::Png, false};
+        focused.focused = true;
+        EXPECT_EQ(differences(shot(size, "focused", false), overGround(drawCell(resized, focused))),
+                  0);
+        const QImage hot = drawCell(resized, {ButtonState::Hot, 1, ImageFormat::Png, false});
+        EXPECT_EQ(differences(shot(size, "checked", false), overGround(hot)), 0);
+    }
+}
+
 // A design that cannot stretch shows its images, caption and all, at the design's size, with
 // no text of the style's own; brontel-render says why.
 TEST_F(QtQuickKit, AFixedKitShowsTheImagesAtTheDesignsSize) {

@@ -1,5 +1,5 @@
 /* Shows a GtkButton and a GtkToggleButton dressed by a GTK 4 style sheet and saves what GTK
- * draws of them in every state, at each size asked.
+ * draws of them in every state (the toggle button also checked), at each size asked.
  *   brontel-gtk-probe SHEET.css OUTDIR CAPTION WIDTHxHEIGHT...
  * Writes OUTDIR/<width>x<height>_<button|toggle>_<state>_<text|bare>.png, the window holding
  * just the button over a known green. Exits 1 when GTK reports an error in the sheet. */
@@ -68,14 +68,31 @@ typedef struct {
     const char* name;
     GtkStateFlags flags;
     gboolean sensitive;
+    gboolean focused; /* given keyboard focus, the window showing it */
+    gboolean checked; /* toggled on; a toggle button only */
 } State;
 
 static const State states[] = {
-    {"rest", 0, TRUE},
-    {"hover", GTK_STATE_FLAG_PRELIGHT, TRUE},
-    {"active", GTK_STATE_FLAG_ACTIVE, TRUE},
-    {"disabled", 0, FALSE},
+    {"rest", 0, TRUE, FALSE, FALSE},
+    {"hover", GTK_STATE_FLAG_PRELIGHT, TRUE, FALSE, FALSE},
+    {"active", GTK_STATE_FLAG_ACTIVE, TRUE, FALSE, FALSE},
+    {"disabled", 0, FALSE, FALSE, FALSE},
+    {"focus", 0, TRUE, TRUE, FALSE},
+    {"checked", 0, TRUE, FALSE, TRUE},
+    {"checked-hover", GTK_STATE_FLAG_PRELIGHT, TRUE, FALSE, TRUE},
+    {"checked-disabled", 0, FALSE, FALSE, TRUE},
 };
+
+static void put_in_state(GtkWidget* button, GtkWidget* window, const State* state) {
+    gtk_widget_set_sensitive(button, state->sensitive);
+    gtk_widget_unset_state_flags(button, GTK_STATE_FLAG_PRELIGHT | GTK_STATE_FLAG_ACTIVE);
+    gtk_widget_set_state_flags(button, state->flags, FALSE);
+    gtk_window_set_focus(GTK_WINDOW(window), state->focused ? button : NULL);
+    gtk_window_set_focus_visible(GTK_WINDOW(window), state->focused);
+    if (GTK_IS_TOGGLE_BUTTON(button)) {
+        gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(button), state->checked);
+    }
+}
 
 static void shoot_button(GtkWidget* button, const char* kind, const char* size_name,
                          const char* caption, const char* outdir) {
@@ -83,16 +100,14 @@ static void shoot_button(GtkWidget* button, const char* kind, const char* size_n
     for (int text = 0; text < 2; text++) {
         gtk_button_set_label(GTK_BUTTON(button), text ? caption : "");
         for (size_t i = 0; i < G_N_ELEMENTS(states); i++) {
-            gtk_widget_set_sensitive(button, states[i].sensitive);
-            gtk_widget_unset_state_flags(button, GTK_STATE_FLAG_PRELIGHT | GTK_STATE_FLAG_ACTIVE);
-            gtk_widget_set_state_flags(button, states[i].flags, FALSE);
+            if (states[i].checked && !GTK_IS_TOGGLE_BUTTON(button)) continue;
+            put_in_state(button, window, &states[i]);
             char* path = g_strdup_printf("%s/%s_%s_%s_%s.png", outdir, size_name, kind,
                                          states[i].name, text ? "text" : "bare");
             save_window(window, path);
             g_free(path);
         }
-        gtk_widget_set_sensitive(button, TRUE);
-        gtk_widget_unset_state_flags(button, GTK_STATE_FLAG_PRELIGHT | GTK_STATE_FLAG_ACTIVE);
+        put_in_state(button, window, &states[0]);
     }
 }
 

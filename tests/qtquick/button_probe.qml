@@ -1,5 +1,6 @@
 // Shows a Button of the style the environment names (the Imagine style pointed at a kit's
-// folder) at rest, pressed and disabled, with and without its caption, at each size asked,
+// folder) at rest, pressed, disabled, with keyboard focus and checked, with and without its
+// caption, at each size asked,
 // and saves what Qt Quick draws of it over a known green. Also loads the kit's Main.qml and
 // saves the buttons it shows, printing the caption of the first.
 //   qml button_probe.qml -- KIT OUTDIR CAPTION WIDTHxHEIGHT...
@@ -25,7 +26,9 @@ Window {
     readonly property var states: [
         {name: "rest", enabled: true, down: false},
         {name: "pressed", enabled: true, down: true},
-        {name: "disabled", enabled: false, down: false}
+        {name: "disabled", enabled: false, down: false},
+        {name: "focused", enabled: true, down: false, focused: true},
+        {name: "checked", enabled: true, down: false, checked: true}
     ]
     property var jobs: []
 
@@ -38,6 +41,11 @@ Window {
         Button {
             id: button
         }
+    }
+
+    // Takes keyboard focus from the button between shots.
+    Item {
+        id: elsewhere
     }
 
     function fail(message) {
@@ -56,6 +64,12 @@ Window {
         button.text = job.text ? caption : ""
         button.enabled = job.state.enabled
         button.down = job.state.down
+        button.checkable = job.state.checked === true
+        button.checked = job.state.checked === true
+        if (job.state.focused)
+            button.forceActiveFocus(Qt.TabFocusReason)
+        else
+            elsewhere.forceActiveFocus()
         if (button.background.status !== Image.Ready)
             fail("no background image for " + job.state.name + ": " + button.background.source)
         // In device pixels, as the screen shows it: twice the size on a screen twice as dense.

@@ -112,6 +112,11 @@ void ExportAsDialog::placeControls(const QString& folder) {
     notesLabel_->setWordWrap(true);
     form->addRow(notesLabel_);
 
+    warning_ = new QLabel(this);
+    warning_->setObjectName(QStringLiteral("导出为_无障碍_标签"));
+    warning_->hide();
+    form->addRow(warning_);
+
     auto* buttons = new QDialogButtonBox(this);
     exportButton_ = buttons->addButton(kExportText, QDialogButtonBox::AcceptRole);
     exportButton_->setObjectName(QStringLiteral("导出为_导出_按钮"));
@@ -140,6 +145,11 @@ void ExportAsDialog::updateNotes() {
     notesLabel_->setText(notes.isEmpty() ? QString()
                                          : kNotePrefix + notes.join(QStringLiteral("；")));
     notesLabel_->setHidden(notes.isEmpty());
+}
+
+void ExportAsDialog::showWarning(const QString& text) {
+    warning_->setText(text);
+    warning_->setVisible(!text.isEmpty());
 }
 
 QString ExportAsDialog::folder() const {

@@ -28,6 +28,9 @@ public:
     QString folder() const;
     ExportOptions options() const;
 
+    // Shows one line of warning above the buttons; an empty text shows none.
+    void showWarning(const QString& text);
+
 private:
     void placeControls(const QString& folder);
     void showOptions(const ExportOptions& options);
@@ -44,6 +47,7 @@ private:
     QComboBox* kitBox_ = nullptr;
     QLabel* notesLabel_ = nullptr;
     QPushButton* exportButton_ = nullptr;
+    QLabel* warning_ = nullptr;
 };
 
 }  // namespace brontel

@@ -6,6 +6,7 @@
 #include "design/state_images.h"
 #include "export/export_pipeline.h"
 #include "ui/dialogs/export_as_dialog.h"
+#include "ui/handlers/accessibility_command.h"
 #include "ui/platform/export_desktop.h"
 #include "ui/platform/state_image_files.h"
 #include "ui/widgets/face_widget.h"
@@ -40,9 +41,12 @@ void writeFiles(const QString& folder, const ExportFiles& made, ExportDesktop& d
 void runExportAsCommand(MainWindow& window, const SharedSettings& shared, ExportDesktop& desktop,
                         const ExportAsAnswer& answer, QWidget* parent) {
     const FaceBoard& board = window.board();
-    const Design design = boardDesign(board, shared);
+    Design design = boardDesign(board, shared);
+    design.focusRing = window.focusRing();
+    design.checkedLook = window.checkedLook();
     ExportAsDialog dialog(desktop.outputDir(), window.exportOptions().value_or(ExportOptions{}),
                           buttonLookOf(design), parent);
+    dialog.showWarning(belowAAWarning(checkWindowDesign(window, shared)));
     if (!answer(dialog)) return;
     window.chooseExportOptions(dialog.options());
     const QString folder = dialog.folder();

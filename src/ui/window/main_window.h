@@ -7,6 +7,8 @@
 
 #include "export/export_options.h"
 #include "model/button_state.h"
+#include "model/checked_look.h"
+#include "model/focus_ring.h"
 
 namespace brontel {
 
@@ -41,8 +43,21 @@ public:
     // Set by the user's export, as a change of the design.
     void chooseExportOptions(const ExportOptions& options);
 
+    // The focus ring and the look of a checked button, part of the design like the export
+    // choices. Opening, undoing and redoing set them; the user chooses them, as a change of
+    // the design made through `source` (keystrokes through one source merge into one step).
+    const std::optional<FocusRing>& focusRing() const { return focusRing_; }
+    CheckedLook checkedLook() const { return checkedLook_; }
+    void setAccessibility(std::optional<FocusRing> ring, CheckedLook look);
+    void chooseFocusRing(std::optional<FocusRing> ring, const void* source);
+    void chooseCheckedLook(CheckedLook look, const void* source);
+
 signals:
     void exportOptionsChosen();
+    // Either changed, however.
+    void accessibilityChanged();
+    // The user chose either.
+    void accessibilityChosen(const void* source);
 
 private:
     struct Areas;
@@ -53,6 +68,8 @@ private:
 
     std::unique_ptr<Areas> areas_;
     std::optional<ExportOptions> exportOptions_;
+    std::optional<FocusRing> focusRing_;
+    CheckedLook checkedLook_ = CheckedLook::Pressed;
 };
 
 }  // namespace brontel

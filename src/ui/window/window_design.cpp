@@ -216,6 +216,8 @@ Design designOfWindow(const MainWindow& window, const SharedSettings& shared) {
     }
     design.captions = shared.stateTexts;
     design.exportOptions = window.exportOptions();
+    design.focusRing = window.focusRing();
+    design.checkedLook = window.checkedLook();
     for (const auto& [name, control] : namedControls(window)) {
         design.controls[name] = stateOf(control);
     }
@@ -249,6 +251,7 @@ void applyDesignToWindow(const Design& design, MainWindow& window, SharedSetting
     shared.cornerDiameter = design.cornerDiameter;
     shared.stateTexts = design.captions;
     window.setExportOptions(design.exportOptions);
+    window.setAccessibility(design.focusRing, design.checkedLook);
 }
 
 }  // namespace brontel

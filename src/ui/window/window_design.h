@@ -14,8 +14,8 @@ class MainWindow;
 // and the corners with the region they were last applied at. Records no controls.
 Design boardDesign(const FaceBoard& board, const SharedSettings& shared);
 
-// The window's whole state as a design: the board's design, and what every named control
-// and chooser shows.
+// The window's whole state as a design: the board's design, the focus ring, checked look and
+// export choices, and what every named control and chooser shows.
 Design designOfWindow(const MainWindow& window, const SharedSettings& shared);
 
 // Why the design cannot be applied to the window, naming `fileName` and the field as the
