@@ -75,13 +75,14 @@ QString middleOf(const QImage& cell, int slice) {
 QString middleBackground(const std::vector<std::vector<QImage>>& cells, std::size_t cell,
                          const std::vector<int>& scales, int slice) {
     QStringList middles;
+    QStringList scaled;
     for (std::size_t i = 0; i < scales.size(); ++i) {
         middles.append(middleOf(cells[i][cell], slice * scales[i]));
+        scaled.append(middles.back() + ' ' + QString::number(scales[i]));
     }
     if (!middles.front().startsWith("linear-gradient")) return middles.front();
     if (scales.size() == 1) return middles.front();
-    for (std::size_t i = 0; i < scales.size(); ++i) middles[i] += ' ' + QString::number(scales[i]);
-    return "-gtk-scaled(" + middles.join(", ") + ")";
+    return "-gtk-scaled(" + scaled.join(", ") + ")";
 }
 
 // How the image's edges fill a larger button along each axis: repeated where the face does
