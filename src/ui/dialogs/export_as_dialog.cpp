@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "export/export_pipeline.h"
+
 namespace brontel {
 namespace {
 
@@ -23,6 +25,7 @@ const QString kLayoutLabel = QStringLiteral("排列");
 const QString kKitLabel = QStringLiteral("皮肤");
 const QString kExportText = QStringLiteral("导出");
 const QString kCancelText = QStringLiteral("取消");
+const QString kNotePrefix = QStringLiteral("注意：");
 
 QComboBox* comboOf(const QString& name, const QList<QPair<QString, int>>& items, QWidget* parent) {
     auto* box = new QComboBox(parent);
@@ -37,13 +40,15 @@ void selectData(QComboBox& box, int value) {
 
 }  // namespace
 
-ExportAsDialog::ExportAsDialog(const QString& folder, const ExportOptions& options, QWidget* parent)
-    : QDialog(parent) {
+ExportAsDialog::ExportAsDialog(const QString& folder, const ExportOptions& options,
+                               const ButtonLook& look, QWidget* parent)
+    : QDialog(parent), look_(look) {
     setObjectName(QStringLiteral("导出为_对话框"));
     setWindowTitle(kTitle);
     placeControls(folder);
     showOptions(options);
     updateExportButton();
+    updateNotes();
 }
 
 void ExportAsDialog::showOptions(const ExportOptions& options) {
@@ -80,6 +85,7 @@ void ExportAsDialog::placeControls(const QString& folder) {
         auto* box = new QCheckBox(QStringLiteral("%1×").arg(scale), this);
         box->setObjectName(QStringLiteral("导出为_%1倍_复选框").arg(scale));
         connect(box, &QCheckBox::toggled, this, &ExportAsDialog::updateExportButton);
+        connect(box, &QCheckBox::toggled, this, &ExportAsDialog::updateNotes);
         scaleBoxes_[scale - 1] = box;
         scaleRow->addWidget(box);
     }
@@ -94,9 +100,17 @@ void ExportAsDialog::placeControls(const QString& folder) {
     kitBox_ = comboOf(QStringLiteral("导出为_皮肤_组合框"),
                       {{QStringLiteral("无"), int(SkinKit::None)},
                        {QStringLiteral("Qt 样式表"), int(SkinKit::Qss)},
-                       {QStringLiteral("网页 CSS"), int(SkinKit::Css)}},
+                       {QStringLiteral("网页 CSS"), int(SkinKit::Css)},
+                       {QStringLiteral("GTK 4 样式表"), int(SkinKit::Gtk)},
+                       {QStringLiteral("Android 九宫格图"), int(SkinKit::Android)},
+                       {QStringLiteral("Qt Quick（Imagine 风格）"), int(SkinKit::QtQuick)}},
                       this);
     form->addRow(kKitLabel, kitBox_);
+    connect(kitBox_, &QComboBox::currentIndexChanged, this, &ExportAsDialog::updateNotes);
+    notesLabel_ = new QLabel(this);
+    notesLabel_->setObjectName(QStringLiteral("导出为_说明_标签"));
+    notesLabel_->setWordWrap(true);
+    form->addRow(notesLabel_);
 
     warning_ = new QLabel(this);
     warning_->setObjectName(QStringLiteral("导出为_无障碍_标签"));
@@ -118,11 +132,19 @@ void ExportAsDialog::chooseFolder() {
     if (!chosen.isEmpty()) folderField_->setText(chosen);
 }
 
-// Only the scales can leave nothing to export: a Qt skin with a sheet is mended in options().
+// Only the scales can leave nothing to export: a kit with a sheet is mended in options().
 void ExportAsDialog::updateExportButton() {
     const auto problem = exportOptionsProblem(shownOptions());
     exportButton_->setEnabled(!problem ||
-                              problem->kind == ExportOptionsProblem::Kind::QtSkinWithSheet);
+                              problem->kind == ExportOptionsProblem::Kind::KitWithSheet);
+}
+
+// Why the chosen skin keeps the design's size, and the like, as brontel-render notes them.
+void ExportAsDialog::updateNotes() {
+    const QStringList notes = exportNotesOf(options(), look_);
+    notesLabel_->setText(notes.isEmpty() ? QString()
+                                         : kNotePrefix + notes.join(QStringLiteral("；")));
+    notesLabel_->setHidden(notes.isEmpty());
 }
 
 void ExportAsDialog::showWarning(const QString& text) {
@@ -149,9 +171,9 @@ ExportOptions ExportAsDialog::shownOptions() const {
 
 ExportOptions ExportAsDialog::options() const {
     ExportOptions options = shownOptions();
-    // The Qt sheet names the four images: it comes with them, never with a sheet.
+    // Every kit but the web one names an image per look: it comes with them, never a sheet.
     const auto problem = exportOptionsProblem(options);
-    if (problem && problem->kind == ExportOptionsProblem::Kind::QtSkinWithSheet) {
+    if (problem && problem->kind == ExportOptionsProblem::Kind::KitWithSheet) {
         options.layout = SheetLayout::Files;
     }
     return options;

@@ -40,16 +40,16 @@ void writeFiles(const QString& folder, const ExportFiles& made, ExportDesktop& d
 
 void runExportAsCommand(MainWindow& window, const SharedSettings& shared, ExportDesktop& desktop,
                         const ExportAsAnswer& answer, QWidget* parent) {
-    ExportAsDialog dialog(desktop.outputDir(), window.exportOptions().value_or(ExportOptions{}),
-                          parent);
-    dialog.showWarning(belowAAWarning(checkWindowDesign(window, shared)));
-    if (!answer(dialog)) return;
-    window.chooseExportOptions(dialog.options());
-    const QString folder = dialog.folder();
     const FaceBoard& board = window.board();
     Design design = boardDesign(board, shared);
     design.focusRing = window.focusRing();
     design.checkedLook = window.checkedLook();
+    ExportAsDialog dialog(desktop.outputDir(), window.exportOptions().value_or(ExportOptions{}),
+                          buttonLookOf(design), parent);
+    dialog.showWarning(belowAAWarning(checkWindowDesign(window, shared)));
+    if (!answer(dialog)) return;
+    window.chooseExportOptions(dialog.options());
+    const QString folder = dialog.folder();
     const DesktopTheme theme = DesktopTheme::fromPalette(board.face(ButtonState::Normal).palette());
     const auto pictures =
         holdDesignPictures(design, cellRequestsOf(dialog.options(), buttonLookOf(design)), theme);
