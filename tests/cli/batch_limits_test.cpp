@@ -186,7 +186,7 @@ TEST(BatchLimits, AListsRowsCostSixteenBytesEach) {
     const ScratchFolder folder;
     constexpr int kRows = 1000000;
     QByteArray list = "name\n";
-    list.reserve(kRows * 8);
+    list.reserve(qsizetype{kRows} * 8);
     for (int i = 0; i < kRows - 1; ++i) list += "r" + QByteArray::number(i) + "\n";
     list += "r0\n";
     const MeasuredRun run =

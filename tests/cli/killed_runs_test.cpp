@@ -89,7 +89,7 @@ protected:
     }
 
     // One job, so that a run makes the same calls every time it is started.
-    QStringList batch(const char* list, const QString& out, QStringList more = {}) const {
+    QStringList batch(const char* list, const QString& out, const QStringList& more = {}) const {
         return QStringList{"--batch", folder.filePath(list), "-o", out, "--jobs", "1"} + more;
     }
 

@@ -20,6 +20,7 @@ std::string readerVerdict(const std::string& json) {
 // Each document is refused by both the reader and the schema, or read by both.
 void expectAlike(const std::vector<Document>& documents) {
     std::vector<std::string> texts;
+    texts.reserve(documents.size());
     for (const Document& d : documents) texts.emplace_back(d.json);
     const std::vector<std::string> verdicts = test::schemaVerdicts(texts);
     for (std::size_t i = 0; i < documents.size(); ++i) {

@@ -263,6 +263,7 @@ TEST(StateImages, HeldPicturesServeEveryStateScaleAndBackground) {
     options.scales = {1, 2};
     const std::vector<CellRequest> requests = cellRequestsOf(options, buttonLookOf(design));
     std::vector<QImage> alone;
+    alone.reserve(requests.size());
     for (const CellRequest& request : requests) alone.push_back(drawCell(design, request));
     const auto held = holdDesignPictures(design, requests);
     const QByteArray digest = pictureDigest(picture);

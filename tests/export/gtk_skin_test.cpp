@@ -45,7 +45,7 @@ protected:
     Design show(const char* design, const QString& caption, const QStringList& otherSizes = {},
                 std::string* notes = nullptr, const char* scales = "1",
                 const char* screenScale = "1") {
-        const Design made =
+        Design made =
             makeKit(folder, design, {"--format", "png", "--kit", "gtk", "--scale", scales}, notes);
         QDir().mkpath(shots());
         const QString size = QStringLiteral("%1x%2").arg(made.width).arg(made.height);

@@ -66,7 +66,7 @@ inline ProcessRun onVirtualDisplay(
     const QString display = QString::fromLatin1(xvfb.readLine()).trimmed();
     EXPECT_FALSE(display.isEmpty()) << "Xvfb did not start";
     environment.insert("DISPLAY", ":" + display);
-    const ProcessRun result = run(command.first(), command.mid(1), environment);
+    ProcessRun result = run(command.first(), command.mid(1), environment);
     xvfb.terminate();
     xvfb.waitForFinished(10000);
     return result;
@@ -123,7 +123,8 @@ inline int cornerDifferences(const QImage& shown, const QImage& design, int reac
 }
 
 inline QRgb rgbOf(Colour colour) {
-    return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    return qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                static_cast<int>((colour >> 16) & 0xFF));
 }
 
 }  // namespace brontel::kit_test

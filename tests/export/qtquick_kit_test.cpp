@@ -49,7 +49,7 @@ protected:
     Design show(const char* design, const QString& caption, const QStringList& sizes,
                 const QStringList& scales = {"1"}, const char* screenScale = "1",
                 std::string* notes = nullptr) {
-        const Design made =
+        Design made =
             makeKit(folder, design, {"--kit", "qtquick", "--scale", scales.join(',')}, notes);
         QDir().mkpath(shots());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

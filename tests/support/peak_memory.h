@@ -40,6 +40,7 @@ inline MeasuredRun runMeasured(const QString& program, const QStringList& argume
     for (const QString& argument : arguments)
         texts.push_back(QFile::encodeName(argument).toStdString());
     std::vector<char*> argv;
+    argv.reserve(texts.size() + 1);
     for (std::string& text : texts) argv.push_back(text.data());
     argv.push_back(nullptr);
     // Quiet: a long list's messages are not what is measured.
