@@ -110,6 +110,32 @@ TEST_F(KeyboardOrderTest, CtrlPageDownAndUpTurnThePagesRoundTheEndsFromAnywhere)
     }
 }
 
+// A chooser field too narrow for its value shows the value's start once the keyboard has
+// passed through it, as it did before, on a page and in the shared group.
+TEST_F(KeyboardOrderTest, AChooserFieldShowsTheStartOfItsValueOnceTheFocusHasPassed) {
+    const QString path = QStringLiteral("/home/user/图片/一个很长的文件夹名/底图.jpg");
+    struct Pass {
+        QWidget* before;
+        EditBox* field;
+    };
+    const Pass passes[]{
+        {window.settingsPage(ButtonState::Normal).gradientMode,
+         window.settingsPage(ButtonState::Normal).fontField},
+        {window.sharedGroup().captionsField, window.sharedGroup().pictureField},
+    };
+    for (const Pass& pass : passes) {
+        SCOPED_TRACE(pass.field->objectName().toStdString());
+        pass.field->setContent(path);
+        const QImage shown = pass.field->grab().toImage();
+        pass.before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), pass.field);
+        QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), pass.field);
+        EXPECT_EQ(pass.field->grab().toImage(), shown);
+    }
+}
+
 class FaceClickFocusTest : public testing::Test, public test::WiredWindow {
 protected:
     void SetUp() override {
