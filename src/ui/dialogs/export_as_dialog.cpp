@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "ui/widgets/combo_box.h"
+
 namespace brontel {
 namespace {
 
@@ -24,9 +26,9 @@ const QString kExportText = QStringLiteral("导出");
 const QString kCancelText = QStringLiteral("取消");
 
 QComboBox* comboOf(const QString& name, const QList<QPair<QString, int>>& items, QWidget* parent) {
-    auto* box = new QComboBox(parent);
+    auto* box = new ComboBox(parent);
     box->setObjectName(name);
-    for (const auto& [text, value] : items) box->addItem(text, value);
+    for (const auto& [text, value] : items) box->addValuedItem(text, value);
     return box;
 }
 
