@@ -14,7 +14,8 @@ namespace brontel {
 // "导出为…": where and how the four images are exported: the folder, the format, the scales
 // (1× to 4×, at least one), four files or one sheet, and a ready skin for Qt or the web.
 // Every control carries an object name, so tests and tools find it. The controls start at
-// `folder` and `options`.
+// `folder` and `options`. A choice that would make the others impossible to export is
+// disabled, with the reason as its tooltip.
 class ExportAsDialog : public QDialog {
     Q_OBJECT
 
@@ -28,8 +29,7 @@ private:
     void placeControls(const QString& folder);
     void showOptions(const ExportOptions& options);
     void chooseFolder();
-    void updateExportButton();
-    ExportOptions shownOptions() const;
+    void updateChoices();
 
     QLineEdit* folderField_ = nullptr;
     QComboBox* formatBox_ = nullptr;

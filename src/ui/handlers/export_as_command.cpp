@@ -39,11 +39,13 @@ void writeFiles(const QString& folder, const ExportFiles& made, ExportDesktop& d
 
 void runExportAsCommand(MainWindow& window, const SharedSettings& shared, ExportDesktop& desktop,
                         const ExportAsAnswer& answer, QWidget* parent) {
-    ExportAsDialog dialog(desktop.outputDir(), window.exportOptions().value_or(ExportOptions{}),
-                          parent);
+    const QString startFolder =
+        window.exportFolder().isEmpty() ? desktop.outputDir() : window.exportFolder();
+    ExportAsDialog dialog(startFolder, window.exportOptions().value_or(ExportOptions{}), parent);
     if (!answer(dialog)) return;
     window.chooseExportOptions(dialog.options());
     const QString folder = dialog.folder();
+    window.setExportFolder(folder);
     const FaceBoard& board = window.board();
     const Design design = boardDesign(board, shared);
     const DesktopTheme theme = DesktopTheme::fromPalette(board.face(ButtonState::Normal).palette());

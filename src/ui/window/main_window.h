@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -41,6 +42,11 @@ public:
     // Set by the user's export, as a change of the design.
     void chooseExportOptions(const ExportOptions& options);
 
+    // The folder "导出为…" last exported into, for the rest of the session; empty before
+    // the first. Not part of the design: a folder of one machine means nothing on another.
+    const QString& exportFolder() const { return exportFolder_; }
+    void setExportFolder(QString folder) { exportFolder_ = std::move(folder); }
+
 signals:
     void exportOptionsChosen();
 
@@ -53,6 +59,7 @@ private:
 
     std::unique_ptr<Areas> areas_;
     std::optional<ExportOptions> exportOptions_;
+    QString exportFolder_;
 };
 
 }  // namespace brontel

@@ -7,9 +7,11 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -197,6 +199,87 @@ TEST_F(ExportAsCommandTest, TheChoicesAreKeptInTheDesignAndOfferedAgain) {
     EXPECT_EQ(designChoices(), chosen);
     EXPECT_EQ(offeredChoices(), chosen);
     EXPECT_EQ(designChoices(), chosen);
+}
+
+// The state of an item of a combo box: offered or not, and its tooltip.
+struct ItemOffer {
+    bool enabled;
+    QString toolTip;
+};
+
+ItemOffer offerOf(QComboBox& box, const QString& text) {
+    const int index = box.findText(text);
+    const auto* model = qobject_cast<const QStandardItemModel*>(box.model());
+    return {model->item(index)->isEnabled(), box.itemData(index, Qt::ToolTipRole).toString()};
+}
+
+// What cannot be exported cannot be chosen: the Qt skin and a sheet exclude each other, and
+// the last scale cannot be cleared. The choice that is out says why in its tooltip, and the
+// keyboard passes over it. Until now the Qt skin took a sheet, wrote four files and kept
+// "files" without a word.
+TEST_F(ExportAsCommandTest, AChoiceThatCannotBeHonouredIsDisabledAndSaysWhy) {
+    runExportAsCommand(
+        *shell.mainWindow(), shell.sharedSettings(), desktop,
+        [&](ExportAsDialog& dialog) {
+            dialog.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            auto& layout = *dialog.findChild<QComboBox*>("导出为_排列_组合框");
+            auto& kit = *dialog.findChild<QComboBox*>("导出为_皮肤_组合框");
+            kit.setCurrentIndex(kit.findText("Qt 样式表"));
+            for (const char* sheet : {"一张图，上下排列", "一张图，左右排列"}) {
+                SCOPED_TRACE(sheet);
+                const ItemOffer offer = offerOf(layout, sheet);
+                EXPECT_FALSE(offer.enabled);
+                EXPECT_TRUE(offer.toolTip.contains("Qt 样式表")) << offer.toolTip.toStdString();
+            }
+            layout.setFocus();
+            QTest::keyClick(&layout, Qt::Key_Down);
+            EXPECT_EQ(layout.currentText(), "四个文件");
+
+            kit.setCurrentIndex(kit.findText("无"));
+            EXPECT_TRUE(offerOf(layout, "一张图，上下排列").enabled);
+            layout.setCurrentIndex(layout.findText("一张图，上下排列"));
+            EXPECT_FALSE(offerOf(kit, "Qt 样式表").enabled);
+            EXPECT_TRUE(offerOf(kit, "网页 CSS").enabled);
+            EXPECT_EQ(offerOf(kit, "网页 CSS").toolTip, "");
+
+            auto* one = dialog.findChild<QCheckBox*>("导出为_1倍_复选框");
+            auto* two = dialog.findChild<QCheckBox*>("导出为_2倍_复选框");
+            QTest::mouseClick(two, Qt::LeftButton);
+            EXPECT_TRUE(one->isEnabled());
+            QTest::mouseClick(one, Qt::LeftButton);
+            EXPECT_FALSE(two->isEnabled());
+            EXPECT_FALSE(two->toolTip().isEmpty());
+            QTest::mouseClick(two, Qt::LeftButton);
+            EXPECT_TRUE(two->isChecked());
+            return true;
+        },
+        shell.mainWindow());
+    const ExportOptions chosen{ImageFormat::Bmp, {2}, SheetLayout::Vertical, SkinKit::None};
+    EXPECT_EQ(designChoices(), chosen);
+}
+
+// The dialog opens on the folder last exported into, for the rest of the session; the
+// design keeps no folder.
+TEST_F(ExportAsCommandTest, TheDialogRemembersItsFolderForTheSession) {
+    const QString elsewhere = scratch.filePath("别处");
+    const auto exportInto = [&](const QString& folder) {
+        QString offered;
+        runExportAsCommand(
+            *shell.mainWindow(), shell.sharedSettings(), desktop,
+            [&](ExportAsDialog& dialog) {
+                auto* field = dialog.findChild<QLineEdit*>("导出为_文件夹_编辑框");
+                offered = field->text();
+                field->setText(folder);
+                return true;
+            },
+            shell.mainWindow());
+        return offered;
+    };
+    EXPECT_EQ(exportInto(elsewhere), desktop.folder);
+    EXPECT_TRUE(QFileInfo::exists(QDir(elsewhere).filePath("按钮_正常图片.bmp")));
+    EXPECT_EQ(exportInto(desktop.folder), elsewhere);
+    EXPECT_EQ(exportInto(desktop.folder), desktop.folder);
 }
 
 // Choosing is a change of the document: undone and redone like any other, and reopened
