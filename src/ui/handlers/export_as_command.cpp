@@ -19,20 +19,21 @@ namespace {
 const QString kOpenFolderQuestion = QStringLiteral("是否打开目录？");
 const QString kQuestionTitle = QStringLiteral("提示");
 
-// Writes the files, or tells the user which were not written and why.
-void writeFiles(const QString& folder, const ExportFiles& made, ExportDesktop& desktop) {
+// Writes the files, or tells the user which were not written and why; true once written.
+bool writeFiles(const QString& folder, const ExportFiles& made, ExportDesktop& desktop) {
     if (made.problem) {
         desktop.warn(*made.problem, kQuestionTitle);
-        return;
+        return false;
     }
     QDir().mkpath(folder);
     const auto failure = writeExportFiles(folder, made.files);
-    if (!failure) return;
+    if (!failure) return true;
     std::vector<std::string> names;
     for (const ExportFile& file : made.files) {
         names.push_back(QFile::encodeName(file.name).toStdString());
     }
     desktop.warn(imageWriteFailureMessage(imageWriteFailures(*failure, names)), kQuestionTitle);
+    return false;
 }
 
 }  // namespace
@@ -52,7 +53,8 @@ void runExportAsCommand(MainWindow& window, const SharedSettings& shared, Export
     const ExportFiles made = buildExportFiles(
         dialog.options(), buttonLookOf(design),
         [&](const CellRequest& request) { return drawCell(design, request, theme); });
-    writeFiles(folder, made, desktop);
+    // The files are written as one set, all or none: a folder is offered only with them.
+    if (!writeFiles(folder, made, desktop)) return;
     if (desktop.askYesNo(kOpenFolderQuestion, kQuestionTitle)) desktop.openFolder(folder);
 }
 

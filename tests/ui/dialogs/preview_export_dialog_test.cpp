@@ -229,13 +229,13 @@ TEST_F(PreviewExportDialogTest, ExportReplacesLongerOldFilesWhole) {
     EXPECT_TRUE(desktop_.warnings.isEmpty());
 }
 
-TEST_F(PreviewExportDialogTest, AMissingFolderIsToldBeforeTheQuestion) {
+// A folder nothing was written to is not offered.
+TEST_F(PreviewExportDialogTest, AMissingFolderIsToldAndNotOffered) {
     desktop_.folder = QDir(outputFolder_.path()).filePath("制作的图片");
     desktop_.answer = true;
     openDialog();
     clickExport();
-    EXPECT_EQ(desktop_.log,
-              QStringList({"warn 提示", "ask 提示 是否打开目录？", "open " + desktop_.folder}));
+    EXPECT_EQ(desktop_.log, QStringList({"warn 提示"}));
     ASSERT_EQ(desktop_.warnings.size(), 1);
     const QString& note = desktop_.warnings.front();
     EXPECT_TRUE(note.startsWith("以下图片未能写入："));
@@ -268,7 +268,7 @@ TEST_F(PreviewExportDialogTest, AFolderOrFifoAtOneNameIsNamedAndNoImageIsWritten
             EXPECT_EQ(lines[1 + indexOf(state)], kFileNames[indexOf(state)] + "：" + reason);
         }
         EXPECT_TRUE(QDir(desktop_.folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
-        EXPECT_EQ(desktop_.log.back(), "ask 提示 是否打开目录？");
+        EXPECT_EQ(desktop_.log.back(), "warn 提示");
     }
 }
 

@@ -151,7 +151,7 @@ TEST_F(ExportAsCommandTest, PngAtTwoScalesWithAWebSkin) {
     EXPECT_EQ(two.size(), one.size() * 2);
 }
 
-// A folder that cannot hold the files: every file is named, and the question still comes.
+// A folder that cannot hold the files: every file is named, and no folder is offered.
 TEST_F(ExportAsCommandTest, FilesThatCannotBeWrittenAreNamed) {
     QFile blocker(desktop.folder);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -162,7 +162,7 @@ TEST_F(ExportAsCommandTest, FilesThatCannotBeWrittenAreNamed) {
         EXPECT_TRUE(desktop.warnings[0].contains(QString::fromUtf8(name)))
             << desktop.warnings[0].toStdString();
     }
-    EXPECT_EQ(desktop.questions, QStringList{"是否打开目录？"});
+    EXPECT_EQ(desktop.questions, QStringList{});
 }
 
 // A width field holding 0 leaves the faces without pixels: BMP files are the empty cells the
@@ -173,8 +173,10 @@ TEST_F(ExportAsCommandTest, AButtonWithoutPixelsIsWrittenEmptyAsBmpAndRefusedAsP
     ASSERT_EQ(desktop.warnings.size(), 1);
     EXPECT_TRUE(desktop.warnings[0].startsWith("the button is 0 pixels wide"));
     EXPECT_FALSE(QDir(desktop.folder).exists());
+    EXPECT_EQ(desktop.questions, QStringList{});
     run("BMP", {1, 2});
     EXPECT_EQ(desktop.warnings.size(), 1);
+    EXPECT_EQ(desktop.questions, QStringList{"是否打开目录？"});
     const QStringList names = QDir(desktop.folder).entryList(QDir::Files);
     EXPECT_EQ(names.size(), 8);
     for (const QString& name : names) EXPECT_TRUE(file(name).isEmpty()) << name.toStdString();
