@@ -93,6 +93,7 @@ void DocumentCommands::watchControls() {
         }
     }
     connect(&window_, &MainWindow::exportOptionsChosen, this, [this] { recordChange(nullptr); });
+    connect(&window_, &MainWindow::designEdited, this, [this] { recordChange(nullptr); });
 }
 
 // The commands are actions of the window, so that their keys answer wherever the focus is

@@ -49,6 +49,9 @@ public:
 
 signals:
     void exportOptionsChosen();
+    // Raised by a window command that has shown a new design in one go, such as
+    // "复制到其他状态": the document keeps it as one step.
+    void designEdited();
 
 private:
     struct Areas;
