@@ -1,5 +1,7 @@
 #include "design/state_copy.h"
 
+#include "design/derived_looks.h"
+
 namespace brontel {
 namespace {
 
@@ -42,6 +44,14 @@ void copyStateSettings(Design& design, ButtonState from, StateSettings which) {
                 copyCaptionStyle(source, target);
                 break;
         }
+    }
+}
+
+void deriveFromNormal(Design& design) {
+    copyStateSettings(design, ButtonState::Normal, StateSettings::All);
+    const FaceStyle& normal = design.states[indexOf(ButtonState::Normal)].face;
+    for (ButtonState state : {ButtonState::Hot, ButtonState::Pressed, ButtonState::Disabled}) {
+        design.states[indexOf(state)].face = derivedFace(normal, kDerivedLooks[indexOf(state)]);
     }
 }
 

@@ -15,4 +15,8 @@ enum class StateSettings {
 // Gives the other three states of the design the settings of state `from`.
 void copyStateSettings(Design& design, ButtonState from, StateSettings which);
 
+// "由正常状态生成": the other three states take all the normal state's settings, their
+// colours drawn from its colours as kDerivedLooks says.
+void deriveFromNormal(Design& design);
+
 }  // namespace brontel

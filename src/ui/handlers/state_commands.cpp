@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "design/state_copy.h"
@@ -75,18 +76,24 @@ void showCopiedControls(Design& design, ButtonState from, StateSettings which) {
     }
 }
 
-void copyShownState(MainWindow& window, SharedSettings& shared, StateSettings which) {
-    const auto from = kButtonStates[static_cast<std::size_t>(window.settingsTabs().currentPage())];
+// Shows the design changed by `change` as one step of the window's history.
+void changeDesign(MainWindow& window, SharedSettings& shared,
+                  const std::function<void(Design&)>& change) {
     Design design = designOfWindow(window, shared);
-    copyStateSettings(design, from, which);
-    showCopiedControls(design, from, which);
+    change(design);
     applyDesignToWindow(design, window, shared);
     emit window.designEdited();
 }
 
-}  // namespace
+void copyShownState(MainWindow& window, SharedSettings& shared, StateSettings which) {
+    const auto from = kButtonStates[static_cast<std::size_t>(window.settingsTabs().currentPage())];
+    changeDesign(window, shared, [from, which](Design& design) {
+        copyStateSettings(design, from, which);
+        showCopiedControls(design, from, which);
+    });
+}
 
-void addStateCommands(MainWindow& window, SharedSettings& shared) {
+void addCopyCommand(MainWindow& window, SharedSettings& shared) {
     auto* copy = new QAction(QStringLiteral("复制到其他状态"), &window);
     copy->setObjectName(QStringLiteral("复制到其他状态_命令"));
     auto* choices = new QMenu(&window);
@@ -100,6 +107,25 @@ void addStateCommands(MainWindow& window, SharedSettings& shared) {
     }
     copy->setMenu(choices);
     window.addAction(copy);
+}
+
+void addDeriveCommand(MainWindow& window, SharedSettings& shared) {
+    auto* derive = new QAction(QStringLiteral("由正常状态生成"), &window);
+    derive->setObjectName(QStringLiteral("由正常状态生成_命令"));
+    QObject::connect(derive, &QAction::triggered, &window, [&window, &shared] {
+        changeDesign(window, shared, [](Design& design) {
+            deriveFromNormal(design);
+            showCopiedControls(design, ButtonState::Normal, StateSettings::All);
+        });
+    });
+    window.addAction(derive);
+}
+
+}  // namespace
+
+void addStateCommands(MainWindow& window, SharedSettings& shared) {
+    addCopyCommand(window, shared);
+    addDeriveCommand(window, shared);
 }
 
 }  // namespace brontel

@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
+#include "design/derived_looks.h"
 #include "settings_handlers_fixture.h"
 #include "support/scratch_folder.h"
 #include "ui/handlers/dialog_wiring.h"
@@ -157,6 +158,29 @@ TEST_F(StateCommandsTest, TheCaptionStyleLeavesTheColours) {
                   field(ButtonState::Disabled, "按钮文字字体").content());
         EXPECT_EQ(window.settingsPage(state).fontChooser->lastFont(), kBoldSong);
         EXPECT_EQ(combo(state, "背景渐变方式").currentText(), "无");
+    }
+    commands->undoCommand();
+    EXPECT_EQ(faces(), before);
+}
+
+// The board shows the looks drawn from the normal one at once: the faces' pixels are the
+// derived colours, the pages' pickers show them, and one undo takes all three back.
+TEST_F(StateCommandsTest, TheOtherLooksAreDrawnFromTheNormalOneOnTheBoard) {
+    showPage(ButtonState::Normal);
+    picker(ButtonState::Normal, "按钮背景颜色").pickColour(0x336699);
+    picker(ButtonState::Normal, "按钮文字颜色").pickColour(0x102030);
+    const PerState<FaceStyle> before = faces();
+    copy("由正常状态生成_命令");
+    const FaceStyle& normal = face(ButtonState::Normal).style();
+    for (ButtonState state : {ButtonState::Hot, ButtonState::Pressed, ButtonState::Disabled}) {
+        SCOPED_TRACE(indexOf(state));
+        const DerivedLook& look = kDerivedLooks[indexOf(state)];
+        const Colour back = derivedColour(0x336699, look);
+        EXPECT_NE(back, 0x336699u);
+        EXPECT_EQ(test::pixelAt(face(state).grabFace(), 3, 3), back);
+        EXPECT_EQ(picker(state, "按钮背景颜色").colour(), back);
+        EXPECT_EQ(picker(state, "按钮文字颜色").colour(), derivedCaptionColour(0x102030, look));
+        EXPECT_EQ(face(state).style().caption(), normal.caption());
     }
     commands->undoCommand();
     EXPECT_EQ(faces(), before);
