@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,6 +13,7 @@
 
 #include "application_fixture.h"
 #include "design/design_file.h"
+#include "design/design_reader.h"
 #include "design/design_writer.h"
 #include "model/shared_settings.h"
 #include "render/decoded_picture.h"
@@ -88,11 +92,35 @@ public:
         for (StateDesign& state : design.states) state.face.setPicture(picture);
         pictureText = writeDesign(design);
         saveDesignFile(picturePath(), pictureText);
+        saveFormatTwins();
     }
 
     QString plainPath() const { return folder.filePath("plain.brontel"); }
+    QString format1Path() const { return folder.filePath("format1.brontel"); }
+    QString format2Path() const { return folder.filePath("format2.brontel"); }
     QString picturePath() const { return folder.filePath("picture.brontel"); }
     void repaintBoard() { window.board().group().repaint(); }
+
+    // One design in both formats: an example as format 1 wrote it, with all its controls,
+    // carrying the large picture on every face; and the same design as format 2 writes it.
+    void saveFormatTwins() {
+        QFile example(QStringLiteral(BRONTEL_TEST_DATA_DIR "/format1/01-flat.brontel"));
+        if (!example.open(QIODevice::ReadOnly)) qFatal("no format-1 example");
+        QJsonObject format1 = QJsonDocument::fromJson(example.readAll()).object();
+        const QByteArray bytes(reinterpret_cast<const char*>(picture.data()),
+                               static_cast<qsizetype>(picture.size()));
+        format1["pictures"] = QJsonObject{{"picture1", QString::fromLatin1(bytes.toBase64())}};
+        for (const char* state : kStateKeys) {
+            QJsonObject look = format1[state].toObject();
+            look["pictureData"] = "picture1";
+            format1[state] = look;
+        }
+        const QByteArray text = QJsonDocument(format1).toJson();
+        saveDesignFile(format1Path(), text.toStdString());
+        const DesignReading reading = parseDesign(text, format1Path(), folder.path());
+        if (!reading.design) qFatal("%s", reading.error.c_str());
+        saveDesignFile(format2Path(), writeDesign(*reading.design));
+    }
 
     QTemporaryDir folder;
     Bytes picture;
@@ -129,6 +157,28 @@ void BM_OpenPictureDesignToBoardPixels(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenPictureDesignToBoardPixels)->Unit(benchmark::kMillisecond);
+
+// Opening one design, with the picture on all four faces, as format 1 wrote it and as format
+// 2 writes it; format 2 is the baseline.
+void openTwinToBoardPixels(benchmark::State& state, QString (DocumentWindow::*path)() const) {
+    DocumentWindow& w = documentWindow();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.commands->openFile(w.plainPath());
+        w.repaintBoard();
+        state.ResumeTiming();
+        w.commands->openFile((w.*path)());
+        w.repaintBoard();
+    }
+}
+void BM_OpenFormat2DesignToBoardPixels(benchmark::State& state) {
+    openTwinToBoardPixels(state, &DocumentWindow::format2Path);
+}
+BENCHMARK(BM_OpenFormat2DesignToBoardPixels)->Unit(benchmark::kMillisecond);
+void BM_OpenFormat1DesignToBoardPixels(benchmark::State& state) {
+    openTwinToBoardPixels(state, &DocumentWindow::format1Path);
+}
+BENCHMARK(BM_OpenFormat1DesignToBoardPixels)->Unit(benchmark::kMillisecond);
 
 // Baseline: a colour picked on the Hot page and the board repainted.
 void BM_ColourPickedToBoardPixels(benchmark::State& state) {

@@ -1,10 +1,16 @@
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <array>
+#include <atomic>
+#include <optional>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "files/file_set_writer.h"
@@ -37,7 +43,41 @@ void BM_FourFilesBySaveFile(benchmark::State& state) {
 }
 BENCHMARK(BM_FourFilesBySaveFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The set writer with either way of making the staged files durable.
+// Another program writing a large file on the same disk all the while, never flushing it:
+// the bytes it leaves for the kernel to write are what a flush of the whole file system
+// waits for.
+class BusyWriter {
+public:
+    explicit BusyWriter(const QString& folder)
+        : fd_(::open(QFile::encodeName(folder + "/busy").constData(), O_WRONLY | O_CREAT, 0644)),
+          thread_([this] { writeUntilStopped(); }) {}
+    ~BusyWriter() {
+        stop_ = true;
+        thread_.join();
+        ::close(fd_);
+    }
+    BusyWriter(const BusyWriter&) = delete;
+    BusyWriter& operator=(const BusyWriter&) = delete;
+
+private:
+    void writeUntilStopped() {
+        const std::vector<char> chunk(std::size_t{4} << 20, 'b');
+        std::size_t written = 0;
+        while (!stop_) {
+            if (::write(fd_, chunk.data(), chunk.size()) <= 0) break;
+            written += chunk.size();
+            if (written > (std::size_t{512} << 20))
+                written = std::size_t(::lseek(fd_, 0, SEEK_SET));
+        }
+    }
+
+    int fd_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// The set writer with either way of making the files durable, on a quiet disk and on one
+// busy with another writer.
 void BM_FourFilesAsOneSet(benchmark::State& state) {
     QTemporaryDir folder;
     const std::string path = QFile::encodeName(folder.path()).toStdString();
@@ -45,9 +85,16 @@ void BM_FourFilesAsOneSet(benchmark::State& state) {
     for (const char* name : kNames) files.push_back({name, imageBytes()});
     const auto durability = state.range(0) == 0 ? brontel::Durability::SyncFileSystem
                                                 : brontel::Durability::SyncEachFile;
-    for (auto _ : state) benchmark::DoNotOptimize(brontel::writeFileSet(path, files, durability));
-    state.SetLabel(state.range(0) == 0 ? "syncfs once" : "fsync each file");
+    std::optional<BusyWriter> busy;
+    if (state.range(1) == 1) busy.emplace(folder.path());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(brontel::writeFileSet(path, files, {}, durability));
+    state.SetLabel(std::string(state.range(0) == 0 ? "syncfs once" : "fsync each file") +
+                   (state.range(1) == 1 ? ", disk busy with another writer" : ", quiet disk"));
 }
-BENCHMARK(BM_FourFilesAsOneSet)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FourFilesAsOneSet)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -133,7 +133,7 @@ Bytes largePcx() {
 }
 
 // An RGBA PNG of bands and steps, compressed to a few hundred kilobytes.
-Bytes largePng(bool interlaced) {
+Bytes largePng(bool interlaced, bool translucent) {
     Bytes file;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -152,7 +152,7 @@ Bytes largePng(bool interlaced) {
             for (int x = 0; x < kWide; ++x) {
                 png_byte* p = &row[std::size_t(x) * 4];
                 p[0] = png_byte(x / 64), p[1] = png_byte(y / 16), p[2] = png_byte((x + y) / 128);
-                p[3] = 255;
+                p[3] = translucent ? png_byte(x / 128 + 64) : png_byte(255);
             }
             png_write_row(png, row.data());
         }

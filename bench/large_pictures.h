@@ -9,8 +9,9 @@ namespace brontel::bench {
 inline constexpr int kWide = 16384, kHigh = 3906;
 
 // An RGBA PNG of kWide x kHigh bands and steps, compressed to a few hundred kilobytes; also
-// interlaced, whose seven passes come one after another.
-Bytes largePng(bool interlaced = false);
+// interlaced, whose seven passes come one after another, or translucent, its opacity in steps
+// across it, so a face lays it over its background colour.
+Bytes largePng(bool interlaced = false, bool translucent = false);
 
 // An 8-bit bottom-up BMP of kWide x kHigh, one byte a pixel: 64 MB, near the file limit.
 Bytes largeBmp();

@@ -1,6 +1,6 @@
 // Writes the largest pictures the limits allow into a folder, for the whole-process
 // benchmark: large.png, progressive.jpg, many_scans.jpg, huge_screen.gif, interlaced.png,
-// large.bmp, large.ico and large.pcx.
+// translucent.png, large.bmp, large.ico and large.pcx.
 #include <cstdio>
 #include <string>
 
@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
                     write(folder + "/many_scans.jpg", progressiveJpeg(kWide, kHigh, 96)) &&
                     write(folder + "/huge_screen.gif", hugeScreenGif()) &&
                     write(folder + "/interlaced.png", largePng(true)) &&
+                    write(folder + "/translucent.png", largePng(false, true)) &&
                     write(folder + "/large.bmp", largeBmp()) &&
                     write(folder + "/large.ico", largeIcon()) &&
                     write(folder + "/large.pcx", largePcx());

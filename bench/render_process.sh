@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Times the whole brontel-render process on the initial design (four images written) beside
 # ImageMagick writing one BMP of the same size, median of RUNS runs each, in the same run;
-# then the PNG, larger and skinned outputs against the plain BMP run.
+# then the PNG, larger and skinned outputs against the plain BMP run; the largest pictures
+# shared by four states (a translucent one, and PNG at four scales, among them); and four
+# captions of 8 MiB.
 # Usage: bench/render_process.sh [path/to/brontel-render]   (RUNS=20, IMAGEMAGICK=/usr/bin/convert)
 set -euo pipefail
 
@@ -57,8 +59,8 @@ done
 maker=${MAKE_LARGE_PICTURES:-$(dirname "$render")/../../bench/make-large-pictures}
 if [[ -x $maker ]]; then
   "$maker" "$work"
-  for picture in large.png progressive.jpg many_scans.jpg huge_screen.gif interlaced.png \
-    large.bmp large.ico large.pcx; do
+  for picture in large.png translucent.png progressive.jpg many_scans.jpg huge_screen.gif \
+    interlaced.png large.bmp large.ico large.pcx; do
     printf '{ "normal": {"picture": "%s"}, "hot": {"picture": "%s"},\n' "$picture" "$picture" \
       >"$work/shared.json"
     printf '  "pressed": {"picture": "%s"}, "disabled": {"picture": "%s"} }\n' \
@@ -69,5 +71,29 @@ if [[ -x $maker ]]; then
     awk -v a="$shared" -v b="$ours" -v p="$picture" -v m="$peak" 'BEGIN {
       printf "%s shared by four states: %.1f ms (%.1fx the initial design), peak %.1f MiB\n",
         p, a, a / b, m / 1024 }'
+    if [[ $picture == large.png || $picture == translucent.png ]]; then
+      scaled=$(median_ms "$render" "$work/shared.json" -o "$work/out" --format png --scale 1,2,3,4)
+      peak=$(/usr/bin/time -f '%M' "$render" "$work/shared.json" -o "$work/out" --format png \
+        --scale 1,2,3,4 2>&1 >/dev/null | tail -1)
+      awk -v a="$scaled" -v p="$picture" -v m="$peak" 'BEGIN {
+        printf "%s shared by four states, --format png --scale 1,2,3,4: %.1f ms, peak %.1f MiB\n",
+          p, a, m / 1024 }'
+    fi
   done
 fi
+
+# Four captions of 8 MiB each (on one line, wrapped, right-aligned, turned): the work is
+# bounded by what can show on the faces.
+python3 - "$work/captions.json" <<'PY'
+import json, sys
+caption = ("xy " * 3000000)[:8 << 20]
+design = {state: {"caption": caption} for state in ("normal", "hot", "pressed", "disabled")}
+design["hot"]["wordWrap"] = 1
+design["pressed"]["hAlign"] = 2
+design["disabled"]["font"] = {"name": "宋体", "size": 12, "angle": 300}
+json.dump(design, open(sys.argv[1], "w"))
+PY
+long=$(median_ms "$render" "$work/captions.json" -o "$work/out")
+peak=$(/usr/bin/time -f '%M' "$render" "$work/captions.json" -o "$work/out" 2>&1 >/dev/null | tail -1)
+awk -v a="$long" -v b="$ours" -v m="$peak" 'BEGIN {
+  printf "four 8 MiB captions: %.1f ms (%.1fx the initial design), peak %.1f MiB\n", a, a / b, m / 1024 }'

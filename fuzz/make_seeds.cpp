@@ -138,7 +138,8 @@ std::vector<Seed> designSeeds() {
         state.canvasColour = brontel::NoColour;
     }
     // What the window saves besides: a carried picture shared by two states, a damaged one,
-    // the corner region, the captions, a chosen font, the controls and the export choices.
+    // the corner region, the desktop colours, the fields beyond the faces, the choosers'
+    // memories and the export choices.
     Design carried = initial;
     QImage image(5, 3, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
@@ -151,9 +152,14 @@ std::vector<Seed> designSeeds() {
     carried.states[3].face.setPicture(brontel::Bytes{'B', 'M', 0, 1});
     carried.states[3].picturePath = "face.bmp";
     carried.cornerRegion = brontel::RegionSize{80, 30};
-    carried.captions = {"一", "二", "", "四"};
-    carried.states[1].chosenFont = brontel::FontSpec{.size = 9, .name = "宋体"};
-    carried.controls["统一按钮_高度_编辑框"] = {"30", true};
+    carried.title = "登录";
+    carried.desktopColours = brontel::DesktopColours{};
+    carried.window.captions = {"一", "二", "", "四"};
+    carried.window.heightField = "30";
+    carried.window.canvasColour = brontel::NoColour;
+    carried.states[1].window.fontChooser = brontel::FontSpec{.size = 9, .name = "宋体"};
+    carried.states[1].window.pictureRow = brontel::PictureRow::Cleared;
+    carried.states[2].window.pictureField = "/home/甲/图.bmp";
     carried.exportOptions = brontel::ExportOptions{brontel::ImageFormat::Png,
                                                    {1, 2, 4},
                                                    brontel::SheetLayout::Vertical,
@@ -169,6 +175,19 @@ std::vector<Seed> designSeeds() {
         {"design_colours",
          textBytes(R"({"pressed": {"textColour": "none", "backColour": "#12"}})")},
         {"design_truncated", textBytes(R"({"disabled": {"font": {"name": "宋体", "size)")},
+        {"design_format1",
+         textBytes(R"({"format": 1, "normal": {"border": 5, "wordWrap": 7, "chosenFont": null},
+            "captions": ["a", "", "", ""], "controls": {
+            "按钮正常_底图方式_组合框": {"value": "0", "enabled": false},
+            "按钮点燃_按钮底图_编辑框": {"value": "/p.png", "enabled": true},
+            "统一按钮_按钮画布颜色_颜色选择器": {"value": "none", "enabled": true},
+            "按钮按下_中右_单选框1": {"value": "true", "enabled": true}}})")},
+        {"design_names_refused",
+         textBytes(R"({"format": 2, "hot": {"border": "Raised", "wordWrap": 1,
+            "window": {"pictureRow": "off"}}, "desktopColours": {"light": "none"}})")},
+        {"design_escapes",
+         textBytes("{\"format\": 2, \"h\\u006ft\": {\"caption\": \"\\ud83d\\ude00\\/\\ud800\"},"
+                   " \"pictures\": {\"p\": \"QU\\/D\"}}")},
         {"design_export_refused",
          textBytes(R"({"export": {"kit": "qss", "layout": "horizontal", "scales": [2, 2]}})")},
     };

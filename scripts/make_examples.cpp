@@ -1,19 +1,24 @@
 // Makes the example designs in the program itself: each is a fresh main window with every
-// handler wired, edited through its named controls as a user would, and saved as the window's
-// design. Run by scripts/make_examples.sh; writes NAME.brontel files into the given folder.
+// handler wired, edited through its named controls and dialogs as a user would, given a title
+// and saved as the window's design. Run by scripts/make_examples.sh; writes NAME.brontel files
+// into the given folder.
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <functional>
 
 #include "design/design_file.h"
 #include "design/design_writer.h"
 #include "model/shared_settings.h"
+#include "ui/dialogs/caption_editor.h"
 #include "ui/dialogs/chooser_dialogs.h"
 #include "ui/handlers/dialog_wiring.h"
 #include "ui/handlers/settings_handlers.h"
@@ -65,18 +70,33 @@ public:
     }
     void chooseFont(ButtonState state, FontSpec font) {
         dialogs_.font = std::move(font);
-        emit find<EditBox>(name(state, "按钮文字字体", "编辑框"))->leftButtonReleased();
+        emit find<EditBox>(name(state, "按钮文字字体", "编辑框"))->activated();
+    }
+    // Types the caption into the caption editor the state's caption field opens, and confirms.
+    void caption(ButtonState state, const char* text) {
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&answer, text] {
+            auto* editor = qobject_cast<CaptionEditor*>(QApplication::activeModalWidget());
+            if (editor == nullptr) return;
+            answer.stop();
+            editor->findChild<QPlainTextEdit*>(QStringLiteral("编辑框1"))
+                ->setPlainText(QString::fromUtf8(text));
+            editor->findChild<QPushButton*>(QStringLiteral("按钮预览_按钮"))->click();
+        });
+        answer.start(5);
+        emit find<EditBox>(name(state, "按钮文字", "编辑框"))->activated();
     }
     void sharedPicture(const QString& path) {
         dialogs_.picture = path;
-        emit find<EditBox>(QStringLiteral("统一按钮_底图_编辑框"))->leftButtonReleased();
+        emit find<EditBox>(QStringLiteral("统一按钮_底图_编辑框"))->activated();
     }
     // Every state alike.
     void forAll(const std::function<void(ButtonState)>& edit) {
         for (ButtonState state : kButtonStates) edit(state);
     }
 
-    bool save(const QString& path) {
+    bool save(const QString& path, const char* title) {
+        window_.setDesignTitle(title);
         const std::string text = writeDesign(designOfWindow(window_, shared_));
         if (const auto problem = saveDesignFile(path, text)) {
             std::fprintf(stderr, "%s\n", problem->c_str());
@@ -110,16 +130,38 @@ private:
 constexpr ButtonState N = ButtonState::Normal, H = ButtonState::Hot, P = ButtonState::Pressed,
                       D = ButtonState::Disabled;
 
-void verticalGloss(Example& e, ButtonState state, Colour top, Colour bottom) {
-    e.choose(state, "背景渐变方式", "从上到下");
+// A three-colour gradient in the mode named, its first colour where the mode starts.
+void gradient(Example& e, ButtonState state, const char* mode, Colour first, Colour middle,
+              Colour last) {
+    e.choose(state, "背景渐变方式", mode);
     // The Normal page's pickers set the gradient colours in reverse order.
     const bool reversed = state == N;
-    e.pick(state, "渐变背景颜色1", reversed ? bottom : top);
-    e.pick(state, "渐变背景颜色2", rgb(255, 255, 255));
-    e.pick(state, "渐变背景颜色3", reversed ? top : bottom);
+    e.pick(state, "渐变背景颜色1", reversed ? last : first);
+    e.pick(state, "渐变背景颜色2", middle);
+    e.pick(state, "渐变背景颜色3", reversed ? first : last);
 }
 
-QString pictureFile(const QString& folder) {
+// One caption on every state, as a real button carries it.
+void captionAll(Example& e, const char* text) {
+    e.forAll([&](ButtonState s) { e.caption(s, text); });
+}
+
+// The look of a face: its colour and its caption's.
+void look(Example& e, ButtonState state, Colour back, Colour text) {
+    e.pick(state, "按钮背景颜色", back);
+    e.pick(state, "按钮文字颜色", text);
+}
+
+// A disabled face reads as disabled: a pale grey face, a grey caption without effect.
+void disabledLook(Example& e, Colour back = rgb(226, 228, 232), Colour text = rgb(150, 155, 163)) {
+    e.choose(D, "背景渐变方式", "无");
+    e.choose(D, "按钮文字效果", "通常");
+    look(e, D, back, text);
+}
+
+// Draws the landscape picture into the current folder; returns its name there, so that the
+// designs record a name of their own rather than a scratch folder's path.
+QString pictureFile() {
     QImage image(120, 90, QImage::Format_RGB32);
     QPainter painter(&image);
     QLinearGradient sky(0, 0, 0, 90);
@@ -132,144 +174,204 @@ QString pictureFile(const QString& folder) {
     painter.setBrush(QColor(40, 140, 60));
     painter.drawRect(0, 65, 120, 25);
     painter.end();
-    const QString path = QDir(folder).filePath("landscape.png");
-    image.save(path);
-    return path;
+    const QString name = QStringLiteral("风景.png");
+    image.save(name);
+    return name;
 }
 
 using Recipe = std::function<void(Example&)>;
 
 struct Named {
     const char* file;
+    const char* title;
     Recipe recipe;
 };
 
+const FontSpec kBoldSong{.bold = true, .size = 12, .name = "宋体"};
+
 std::vector<Named> recipes(const QString& picture) {
     return {
-        {"01-flat",
+        {"01-flat", "确定 · 扁平蓝",
          [](Example& e) {
              e.shared("高度", "40");
              e.shared("宽度", "140");
-             e.forAll([&](ButtonState s) { e.pick(s, "按钮文字颜色", rgb(255, 255, 255)); });
-             e.pick(N, "按钮背景颜色", rgb(52, 120, 246));
-             e.pick(H, "按钮背景颜色", rgb(80, 150, 255));
-             e.pick(P, "按钮背景颜色", rgb(30, 90, 200));
-             e.pick(D, "按钮背景颜色", rgb(160, 170, 190));
+             e.shared("角度", "8");
+             e.sharedCanvas(rgb(255, 255, 255));
+             captionAll(e, "确定");
+             look(e, N, rgb(52, 120, 246), rgb(255, 255, 255));
+             look(e, H, rgb(96, 152, 255), rgb(255, 255, 255));
+             look(e, P, rgb(28, 84, 196), rgb(220, 232, 255));
+             disabledLook(e, rgb(201, 211, 227), rgb(140, 151, 168));
          }},
-        {"02-glossy-gradient",
+        {"02-glossy-gradient", "下一步 · 绿色渐变",
          [](Example& e) {
              e.shared("高度", "44");
              e.shared("宽度", "150");
-             verticalGloss(e, N, rgb(20, 120, 60), rgb(20, 120, 60));
-             verticalGloss(e, H, rgb(40, 170, 90), rgb(40, 170, 90));
-             verticalGloss(e, P, rgb(10, 90, 40), rgb(10, 90, 40));
-             verticalGloss(e, D, rgb(140, 150, 140), rgb(140, 150, 140));
+             e.shared("角度", "10");
+             e.sharedCanvas(rgb(255, 255, 255));
+             captionAll(e, "下一步");
+             e.forAll([&](ButtonState s) { e.chooseFont(s, kBoldSong); });
+             const Colour white = rgb(255, 255, 255);
+             gradient(e, N, "从上到下", rgb(104, 214, 140), rgb(46, 168, 94), rgb(30, 128, 72));
+             gradient(e, H, "从上到下", rgb(140, 232, 170), rgb(64, 196, 116), rgb(40, 150, 86));
+             gradient(e, P, "从下到上", rgb(80, 180, 112), rgb(30, 128, 72), rgb(20, 96, 52));
+             e.forAll([&](ButtonState s) { e.pick(s, "按钮文字颜色", white); });
+             gradient(e, D, "从上到下", rgb(232, 234, 236), rgb(214, 217, 221), rgb(200, 204, 209));
+             e.pick(D, "按钮文字颜色", rgb(150, 155, 163));
          }},
-        {"03-gradient-frame",
+        {"03-gradient-frame", "登录 · 金色镜框",
          [](Example& e) {
              e.shared("高度", "50");
              e.shared("宽度", "160");
-             e.forAll([&](ButtonState s) {
+             captionAll(e, "登录");
+             const Colour frames[][3] = {
+                 {rgb(120, 80, 20), rgb(250, 220, 140), rgb(120, 80, 20)},
+                 {rgb(150, 104, 30), rgb(255, 238, 170), rgb(150, 104, 30)},
+                 {rgb(250, 220, 140), rgb(120, 80, 20), rgb(250, 220, 140)},
+                 {rgb(160, 160, 160), rgb(236, 236, 236), rgb(160, 160, 160)}};
+             for (ButtonState s : kButtonStates) {
                  e.choose(s, "按钮效果", "渐变镜框式");
                  e.type(s, "渐变边框宽度", "8");
-                 e.pick(s, "渐变边框颜色1", rgb(120, 80, 20));
-                 e.pick(s, "渐变边框颜色2", rgb(250, 220, 140));
-                 e.pick(s, "渐变边框颜色3", rgb(120, 80, 20));
-             });
+                 e.pick(s, "渐变边框颜色1", frames[indexOf(s)][0]);
+                 e.pick(s, "渐变边框颜色2", frames[indexOf(s)][1]);
+                 e.pick(s, "渐变边框颜色3", frames[indexOf(s)][2]);
+             }
+             look(e, N, rgb(59, 42, 20), rgb(245, 215, 142));
+             look(e, H, rgb(82, 58, 28), rgb(255, 232, 170));
+             look(e, P, rgb(44, 30, 14), rgb(220, 190, 120));
+             disabledLook(e, rgb(216, 216, 216), rgb(154, 154, 154));
          }},
-        {"04-engraved-caption",
+        {"04-engraved-caption", "取消 · 凹刻文字",
          [](Example& e) {
              e.shared("高度", "48");
              e.shared("宽度", "150");
-             e.forAll([&](ButtonState s) {
-                 e.choose(s, "按钮文字效果", "凹入");
-                 e.pick(s, "按钮文字颜色", rgb(110, 110, 110));
-             });
-             e.pick(N, "按钮背景颜色", rgb(200, 200, 200));
-             e.pick(H, "按钮背景颜色", rgb(215, 215, 215));
-             e.pick(P, "按钮背景颜色", rgb(185, 185, 185));
+             captionAll(e, "取消");
+             e.forAll([&](ButtonState s) { e.choose(s, "按钮文字效果", "凹入"); });
+             look(e, N, rgb(208, 208, 208), rgb(110, 110, 110));
+             look(e, H, rgb(226, 226, 226), rgb(96, 96, 96));
+             look(e, P, rgb(190, 190, 190), rgb(96, 96, 96));
+             e.choose(P, "按钮效果", "浅凹入式");
+             disabledLook(e, rgb(238, 238, 238), rgb(180, 180, 180));
          }},
-        {"05-rounded-pill",
+        {"05-rounded-pill", "开始 · 橙色胶囊",
          [](Example& e) {
              e.shared("高度", "40");
              e.shared("宽度", "160");
              e.shared("角度", "40");
              e.sharedCanvas(rgb(255, 255, 255));
-             verticalGloss(e, N, rgb(230, 90, 30), rgb(230, 90, 30));
-             verticalGloss(e, H, rgb(250, 130, 60), rgb(250, 130, 60));
-             verticalGloss(e, P, rgb(190, 60, 10), rgb(190, 60, 10));
-             verticalGloss(e, D, rgb(170, 160, 150), rgb(170, 160, 150));
+             captionAll(e, "开始");
+             e.forAll([&](ButtonState s) { e.chooseFont(s, kBoldSong); });
+             gradient(e, N, "从上到下", rgb(255, 160, 90), rgb(240, 110, 40), rgb(214, 84, 20));
+             gradient(e, H, "从上到下", rgb(255, 190, 130), rgb(255, 140, 70), rgb(236, 104, 36));
+             gradient(e, P, "从下到上", rgb(230, 120, 60), rgb(200, 76, 16), rgb(170, 60, 10));
+             e.forAll([&](ButtonState s) { e.pick(s, "按钮文字颜色", rgb(255, 255, 255)); });
+             gradient(e, D, "从上到下", rgb(236, 232, 228), rgb(222, 216, 210), rgb(208, 202, 196));
+             e.pick(D, "按钮文字颜色", rgb(160, 152, 146));
          }},
-        {"06-picture-background",
+        {"06-picture-background", "出发 · 风景图片",
          [picture](Example& e) {
              e.shared("高度", "90");
              e.shared("宽度", "120");
              e.sharedPicture(picture);
+             captionAll(e, "出发");
              e.forAll([&](ButtonState s) {
-                 e.choose(s, "底图方式", "底图居中");
+                 e.choose(s, "底图方式", "底图左上");
                  e.pick(s, "按钮文字颜色", rgb(255, 255, 255));
                  e.choose(s, "按钮文字效果", "阴影");
              });
+             e.choose(H, "按钮效果", "凸出式");
+             e.choose(P, "按钮效果", "凹入式");
+             // The disabled face drops the picture: a pale face with a grey caption.
+             e.choose(D, "底图方式", "不使用");
+             e.choose(D, "按钮文字效果", "通常");
+             look(e, D, rgb(214, 218, 222), rgb(150, 155, 163));
          }},
-        {"07-raised-border",
+        {"07-raised-border", "应用 · 经典凸起",
          [](Example& e) {
              e.shared("高度", "36");
              e.shared("宽度", "120");
-             e.forAll([&](ButtonState s) { e.choose(s, "按钮效果", "凸出式"); });
+             captionAll(e, "应用");
+             e.forAll([&](ButtonState s) {
+                 e.choose(s, "按钮效果", "凸出式");
+                 look(e, s, rgb(212, 208, 200), rgb(0, 0, 0));
+             });
+             look(e, H, rgb(228, 224, 216), rgb(0, 0, 128));
              e.choose(P, "按钮效果", "凹入式");
-             e.forAll([&](ButtonState s) { e.pick(s, "按钮背景颜色", rgb(212, 208, 200)); });
+             // The classic disabled caption: grey, embossed in white.
+             e.choose(D, "按钮文字效果", "凸出");
+             e.pick(D, "按钮文字颜色", rgb(128, 128, 128));
          }},
-        {"08-shadow-caption",
+        {"08-shadow-caption", "购买 · 紫色阴影字",
          [](Example& e) {
              e.shared("高度", "56");
              e.shared("宽度", "180");
+             captionAll(e, "立即购买");
              e.forAll([&](ButtonState s) {
-                 e.chooseFont(s, FontSpec{0, true, false, false, false, 16, "宋体"});
+                 e.chooseFont(s, FontSpec{.bold = true, .size = 16, .name = "宋体"});
                  e.choose(s, "按钮文字效果", "阴影");
-                 e.pick(s, "按钮文字颜色", rgb(255, 240, 120));
-                 e.pick(s, "按钮背景颜色", rgb(60, 40, 110));
              });
+             look(e, N, rgb(60, 40, 110), rgb(255, 220, 110));
+             look(e, H, rgb(88, 60, 154), rgb(255, 236, 150));
+             look(e, P, rgb(40, 26, 78), rgb(230, 196, 90));
+             disabledLook(e, rgb(207, 203, 216), rgb(154, 149, 166));
          }},
-        {"09-diagonal-gradient",
+        {"09-diagonal-gradient", "分享 · 对角渐变",
          [](Example& e) {
              e.shared("高度", "60");
              e.shared("宽度", "160");
-             e.forAll([&](ButtonState s) {
-                 e.choose(s, "背景渐变方式", "从左上到右下");
-                 e.pick(s, "渐变背景颜色1", rgb(120, 40, 200));
-                 e.pick(s, "渐变背景颜色2", rgb(240, 120, 200));
-                 e.pick(s, "渐变背景颜色3", rgb(250, 200, 120));
-                 e.pick(s, "按钮文字颜色", rgb(255, 255, 255));
-             });
+             captionAll(e, "分享");
+             gradient(e, N, "从左上到右下", rgb(120, 40, 200), rgb(240, 120, 200),
+                      rgb(250, 200, 120));
+             gradient(e, H, "从左上到右下", rgb(150, 80, 230), rgb(250, 150, 215),
+                      rgb(255, 220, 150));
+             gradient(e, P, "从右下到左上", rgb(96, 28, 170), rgb(210, 96, 176), rgb(226, 172, 96));
+             e.forAll([&](ButtonState s) { e.pick(s, "按钮文字颜色", rgb(255, 255, 255)); });
+             gradient(e, D, "从左上到右下", rgb(214, 210, 222), rgb(228, 224, 230),
+                      rgb(236, 232, 226));
+             e.pick(D, "按钮文字颜色", rgb(150, 146, 158));
          }},
-        {"10-small-rounded",
+        {"10-small-rounded", "详情 · 单线小按钮",
          [](Example& e) {
              e.shared("高度", "26");
              e.shared("宽度", "80");
              e.shared("角度", "10");
              e.sharedCanvas(rgb(240, 240, 240));
+             captionAll(e, "详情");
              e.forAll([&](ButtonState s) { e.choose(s, "按钮效果", "单线边框式"); });
+             look(e, N, rgb(255, 255, 255), rgb(51, 51, 51));
+             look(e, H, rgb(232, 241, 255), rgb(20, 70, 160));
+             look(e, P, rgb(204, 224, 255), rgb(20, 60, 140));
+             disabledLook(e, rgb(244, 244, 244), rgb(176, 176, 176));
          }},
-        {"11-four-canvases",
+        {"11-four-canvases", "保存 · 四色画布",
          [](Example& e) {
              e.shared("高度", "50");
              e.shared("宽度", "150");
              e.shared("角度", "16");
+             captionAll(e, "保存");
              const Colour canvases[] = {rgb(255, 255, 255), rgb(230, 240, 255), rgb(255, 235, 220),
                                         rgb(220, 220, 220)};
              for (ButtonState s : kButtonStates) {
                  e.pick(s, "按钮画布颜色", canvases[indexOf(s)]);
              }
+             look(e, N, rgb(45, 156, 219), rgb(255, 255, 255));
+             look(e, H, rgb(86, 180, 233), rgb(255, 255, 255));
+             look(e, P, rgb(27, 127, 184), rgb(214, 236, 250));
+             disabledLook(e, rgb(199, 208, 214), rgb(140, 150, 158));
          }},
-        {"12-left-aligned-line",
+        {"12-left-aligned-line", "打开文件… · 左对齐菜单项",
          [](Example& e) {
              e.shared("高度", "40");
              e.shared("宽度", "200");
+             captionAll(e, "打开文件…");
              e.forAll([&](ButtonState s) {
                  e.choose(s, "按钮效果", "单线边框式");
                  e.align(s, "中左");
-                 e.pick(s, "按钮背景颜色", rgb(250, 250, 250));
              });
+             look(e, N, rgb(250, 250, 250), rgb(0, 0, 0));
+             look(e, H, rgb(47, 111, 208), rgb(255, 255, 255));
+             look(e, P, rgb(31, 79, 160), rgb(255, 255, 255));
+             disabledLook(e, rgb(250, 250, 250), rgb(168, 168, 168));
          }},
     };
 }
@@ -283,14 +385,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication application(argc, argv);
-    const QString output = QString::fromLocal8Bit(argv[1]);
+    const QString output = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QDir().mkpath(output);
     const QTemporaryDir scratch;
-    const QString picture = brontel::pictureFile(scratch.path());
-    for (const auto& [file, recipe] : brontel::recipes(picture)) {
+    QDir::setCurrent(scratch.path());
+    const QString picture = brontel::pictureFile();
+    for (const auto& [file, title, recipe] : brontel::recipes(picture)) {
         brontel::Example example;
         recipe(example);
-        if (!example.save(QDir(output).filePath(QString(file) + ".brontel"))) return 1;
+        if (!example.save(QDir(output).filePath(QString(file) + ".brontel"), title)) return 1;
         std::printf("wrote %s.brontel\n", file);
     }
     return 0;

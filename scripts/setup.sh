@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
   dpkg-dev desktop-file-utils shared-mime-info
   chromium nodejs
+  python3-jsonschema
 )
 
 missing=()

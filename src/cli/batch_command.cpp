@@ -11,14 +11,20 @@
 #include <QJsonObject>
 #include <cerrno>
 #include <cstring>
-#include <map>
-#include <set>
 #include <vector>
 
 #include "cli/batch_drawing.h"
 #include "cli/batch_list.h"
+#include "cli/image_files.h"
+#include "cli/name_digests.h"
 #include "cli/render_command.h"
+#include "cli/row_designs.h"
+#include "cli/row_name.h"
+#include "cli/terminal_text.h"
+#include "design/design_format.h"
 #include "design/design_reader.h"
+#include "files/folder_lock.h"
+#include "files/leftovers.h"
 #include "files/untrusted_file.h"
 
 namespace brontel {
@@ -26,6 +32,8 @@ namespace {
 
 // A list holds text for many rows; anything larger is refused before it is parsed.
 constexpr std::size_t kListFileLimit = std::size_t{64} << 20;
+// Names given twice are shown up to this many; the rest are counted.
+constexpr std::size_t kShownRepeats = 10;
 
 const BatchCell* cellNamed(const BatchRow& row, const char* field) {
     for (const BatchCell& cell : row.cells) {
@@ -34,115 +42,133 @@ const BatchCell* cellNamed(const BatchRow& row, const char* field) {
     return nullptr;
 }
 
-// Why `name` cannot name a folder inside the output folder; empty when it can.
-std::string nameProblem(const QString& name) {
-    if (name.isEmpty()) return "the name is empty";
-    if (name == "." || name == "..")
-        return "the name \"" + name.toStdString() + "\" is not a plain file name";
-    if (name.contains('/') || name.contains(QChar(0))) {
-        return "the name \"" + name.toStdString() +
-               "\" holds a slash or NUL; it must be a plain file name";
-    }
-    if (QFile::encodeName(name).size() > 255) return "the name is longer than 255 bytes";
-    return {};
-}
-
 QString textOf(const BatchCell* cell, std::string& problem, const char* field) {
     if (!cell) return {};
     if (!cell->value.isString()) problem = std::string("\"") + field + "\" must be text";
     return cell->value.toString();
 }
 
-RowJob jobOf(const BatchRow& row, const std::string& listName, const QDir& listFolder) {
-    RowJob job{.line = row.line,
-               .source = listName + ":" + std::to_string(row.line),
-               .problem = row.problem};
-    if (!job.problem.empty()) return job;
+// Why a row's cell cannot be used, whatever its field: a design's own picture table has no
+// place in a row, whose pictures are files. (Every text is valid Unicode by now: the list
+// reader refuses a lone surrogate escape and bytes that are not UTF-8.)
+std::string cellProblem(const BatchCell& cell) {
+    const std::string field = "field \"" + cell.field + "\": ";
+    if (cell.field == "pictures")
+        return field + "unknown field; a row names its pictures as files, in \"<state>.picture\"";
+    return {};
+}
+
+// Why the row cannot be drawn, as its message says it after the row's source; empty when it
+// can. `name` and `design` are the row's "name" and "design" texts.
+std::string rowProblem(const BatchRow& row, QString& name, QString& design) {
+    if (!row.problem.empty()) return row.problem;
     std::string problem;
-    const BatchCell* name = cellNamed(row, "name");
-    job.name = textOf(name, problem, "name");
-    const QString design = textOf(cellNamed(row, "design"), problem, "design");
-    if (!design.isEmpty()) job.design = QDir::cleanPath(listFolder.filePath(design));
-    if (problem.empty()) problem = name ? nameProblem(job.name) : "no \"name\"";
-    if (!problem.empty()) {
-        job.problem = job.source + ": " + problem;
+    for (const BatchCell& cell : row.cells) {
+        if (problem.empty()) problem = cellProblem(cell);
+    }
+    const BatchCell* nameCell = cellNamed(row, "name");
+    name = textOf(nameCell, problem, "name");
+    design = textOf(cellNamed(row, "design"), problem, "design");
+    if (problem.empty()) problem = nameCell ? rowNameProblem(name) : "no \"name\"";
+    return problem;
+}
+
+RowJob jobOf(const BatchRow& row, const std::string& listName, const QDir& listFolder) {
+    RowJob job{.line = row.line, .source = listName + ":" + std::to_string(row.line)};
+    QString design;
+    if (const std::string problem = rowProblem(row, job.name, design); !problem.empty()) {
+        job.problem = row.problem.empty() ? job.source + ": " + problem : problem;
         return job;
     }
+    if (!design.isEmpty()) job.design = QDir::cleanPath(listFolder.filePath(design));
     for (const BatchCell& cell : row.cells) {
         if (cell.field != "name" && cell.field != "design") job.cells.push_back(cell);
     }
     return job;
 }
 
-// What the first reading of a list learns before anything is drawn: how many rows it has,
-// the names given twice, and the design files rows start from.
+// At most how many rows a list of these bytes can have: one per line.
+std::size_t mostRows(const QByteArray& list) {
+    std::size_t lines = 1;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (list[i] == '\n' || (list[i] == '\r' && (i + 1 == list.size() || list[i + 1] != '\n')))
+            ++lines;
+    }
+    return lines;
+}
+
+// What the first reading of a list learns before anything is drawn: how many rows it has and
+// which names are given twice, holding 12 bytes a row.
 struct ListSurvey {
     std::size_t rows = 0;
-    std::vector<std::string> duplicates;
-    std::set<QString> designs;
+    std::vector<NameDigest> repeated;
 };
 
-ListSurvey survey(BatchListReader& reader, const std::string& listName, const QDir& listFolder) {
+ListSurvey survey(BatchListReader& reader, const QByteArray& list) {
     ListSurvey result;
-    std::map<QString, std::string> firstSources;  // names only: a long list stays small here
+    NameDigests names(mostRows(list));
+    QString name, design;
     while (const auto row = reader.next()) {
         ++result.rows;
-        const RowJob job = jobOf(*row, listName, listFolder);
-        if (!job.problem.empty()) continue;
-        result.designs.insert(job.design);
-        const auto [it, added] = firstSources.emplace(job.name, job.source);
-        if (added) continue;
-        result.duplicates.push_back("the name \"" + job.name.toStdString() + "\" is given by " +
-                                    it->second + " and " + job.source);
+        if (rowProblem(*row, name, design).empty()) names.add(rowFolderName(name));
     }
+    result.repeated = std::move(names).repeated();
     return result;
 }
 
-// The designs rows start from, each read once.
-class BaseDesigns {
-public:
-    // False, with the reason on `err`, when the base design cannot be read. A design file
-    // named by rows that cannot be read is told on `err` too, and fails only those rows.
-    bool load(const QString& base, const std::set<QString>& paths, std::ostream& err) {
-        if (!loadOne(base, err)) return false;
-        for (const QString& path : paths) {
-            if (!designs_.contains(path)) loadOne(path, err);
+// Reads the list again to name the rows that give a name given before: the first few in
+// full, and how many more there are.
+std::vector<std::string> repeatedNames(BatchListReader& reader, const std::string& listName,
+                                       const std::vector<NameDigest>& repeated) {
+    std::vector<int> firstLines(repeated.size(), 0);
+    std::vector<std::string> messages;
+    std::size_t more = 0;
+    QString name, design;
+    while (const auto row = reader.next()) {
+        if (!rowProblem(*row, name, design).empty()) continue;
+        const NameDigest digest = nameDigest(rowFolderName(name));
+        const auto found = std::lower_bound(repeated.begin(), repeated.end(), digest);
+        if (found == repeated.end() || *found != digest) continue;
+        int& first = firstLines[static_cast<std::size_t>(found - repeated.begin())];
+        if (first == 0) {
+            first = row->line;
+        } else if (messages.size() < kShownRepeats) {
+            std::string message = "the name \"" + name.toStdString() + "\" is given by ";
+            message += listName + ":" + std::to_string(first);
+            message += " and " + listName + ":" + std::to_string(row->line);
+            messages.push_back(std::move(message));
+        } else {
+            ++more;
         }
-        return true;
     }
-    const std::map<QString, Design>& all() const { return designs_; }
+    if (more > 0)
+        messages.push_back("and " + std::to_string(more) + " more rows give a name given before");
+    return messages;
+}
 
-private:
-    bool loadOne(const QString& path, std::ostream& err) {
-        if (path.isEmpty()) {
-            designs_.emplace(path, initialDesign());
-            return true;
-        }
-        const DesignReading reading = readDesign(path);
-        for (const std::string& warning : reading.warnings) {
-            err << "brontel-render: warning: " << warning << "\n";
-        }
-        if (!reading.design) {
-            err << "brontel-render: " << reading.error << "\n";
-            return false;
-        }
-        designs_.emplace(path, *reading.design);
-        return true;
-    }
-    std::map<QString, Design> designs_;
-};
+// The design a row naming none starts from; nothing, with the reason on `err`, when it cannot
+// be read.
+std::optional<Design> baseDesignOf(const QString& path, std::ostream& err) {
+    if (path.isEmpty()) return initialDesign();
+    const DesignReading reading = readDesign(path);
+    for (const std::string& warning : reading.warnings)
+        err << "brontel-render: warning: " << terminalText(warning) << "\n";
+    if (!reading.design) err << "brontel-render: " << terminalText(reading.error) << "\n";
+    return reading.design;
+}
 
-std::optional<QByteArray> readList(const QString& path, std::ostream& err) {
-    const InputReading reading =
-        readUntrustedFile(QFile::encodeName(path).toStdString(), kListFileLimit);
+// The list's bytes, held once for both readings.
+std::optional<InputReading> readList(const QString& path, std::ostream& err) {
+    InputReading reading = readUntrustedFile(QFile::encodeName(path).toStdString(), kListFileLimit);
     if (!reading.ok()) {
-        err << "brontel-render: " << path.toStdString() << ": "
-            << (reading.failure == InputFailure::TooLarge ? "larger than 64 MiB" : reading.reason)
+        err << "brontel-render: " << terminalText(path.toStdString()) << ": "
+            << (reading.failure == InputFailure::TooLarge
+                    ? "larger than " + mebibytesText(kListFileLimit)
+                    : reading.reason)
             << "\n";
         return std::nullopt;
     }
-    return QByteArray(reinterpret_cast<const char*>(reading.bytes.data()),
-                      static_cast<qsizetype>(reading.bytes.size()));
+    return reading;
 }
 
 // The designs given on the command line as a list of their own: a row each, naming the
@@ -182,44 +208,83 @@ struct OpenFolder {
     int error;
 };
 
+// Clears what killed runs left in the output folder itself (rows' new folders, sets of a
+// single run) under its lock; the problem when the lock cannot be had.
+std::optional<std::string> clearOutputFolder(const OpenFolder& output, const QString& path,
+                                             const LockWait& wait) {
+    const FolderLock lock(output.fd, wait, QFile::encodeName(path).toStdString());
+    if (!lock.held()) return imageFilesProblem(*lock.failure(), path).message;
+    clearLeftovers(output.fd, {});
+    return std::nullopt;
+}
+
+// The rows a list yields, once it is known to be usable: nothing, with the reason on `err`,
+// when it cannot be read, gives no row or gives a name twice.
+std::optional<std::size_t> checkedRowCount(const QByteArray& list, const std::string& listName,
+                                           std::ostream& err) {
+    BatchListReader firstReading(list, listName);
+    const ListSurvey found = survey(firstReading, list);
+    if (firstReading.error()) {
+        err << "brontel-render: " << terminalText(*firstReading.error()) << "\n";
+        return std::nullopt;
+    }
+    if (found.rows == 0) {
+        err << "brontel-render: " << terminalText(listName) << ": no rows; "
+            << (firstReading.fromText() ? "after the line naming the columns, each line is a button"
+                                        : "each line is a button, as a JSON object")
+            << "\n";
+        return std::nullopt;
+    }
+    if (found.repeated.empty()) return found.rows;
+    BatchListReader again(list, listName);
+    for (const std::string& message : repeatedNames(again, listName, found.repeated))
+        err << "brontel-render: " << terminalText(message) << "\n";
+    return std::nullopt;
+}
+
 }  // namespace
 
 int runBatch(const BatchRequest& request, std::ostream& err,
              const std::function<void()>& startDrawing) {
     const bool fromList = !request.listPath.isEmpty();
-    const std::optional<QByteArray> list =
-        fromList ? readList(request.listPath, err) : designList(request.designs);
-    if (!list) return kExitBadInput;
+    std::optional<InputReading> listFile;
+    QByteArray list;
+    if (fromList) {
+        listFile = readList(request.listPath, err);
+        if (!listFile) return kExitBadInput;
+        list = QByteArray::fromRawData(reinterpret_cast<const char*>(listFile->bytes.data()),
+                                       static_cast<qsizetype>(listFile->bytes.size()));
+    } else {
+        list = designList(request.designs);
+    }
     const std::string listName = fromList ? request.listPath.toStdString() : "arguments";
     const QDir listFolder = fromList ? QFileInfo(request.listPath).absoluteDir() : QDir();
-    BatchListReader firstReading(*list, listName);
-    const ListSurvey found = survey(firstReading, listName, listFolder);
-    if (firstReading.error()) {
-        err << "brontel-render: " << *firstReading.error() << "\n";
-        return kExitBadInput;
-    }
-    for (const std::string& message : found.duplicates)
-        err << "brontel-render: " << message << "\n";
-    if (!found.duplicates.empty()) return kExitBadInput;
-    BaseDesigns designs;
-    if (!designs.load(request.baseDesign, found.designs, err)) return kExitBadInput;
+    const auto rows = checkedRowCount(list, listName, err);
+    if (!rows) return kExitBadInput;
+    auto base = baseDesignOf(request.baseDesign, err);
+    if (!base) return kExitBadInput;
+    RowDesigns designs(std::move(*base));
     if (!QDir().mkpath(request.outputFolder)) {
         err << "brontel-render: cannot create the output folder \""
-            << request.outputFolder.toStdString() << "\"\n";
+            << terminalText(request.outputFolder.toStdString()) << "\"\n";
         return kExitBadInput;
     }
     const OpenFolder output(request.outputFolder);
     if (output.fd < 0) {
         err << "brontel-render: cannot open the output folder \""
-            << request.outputFolder.toStdString() << "\": " << std::strerror(output.error) << "\n";
+            << terminalText(request.outputFolder.toStdString())
+            << "\": " << std::strerror(output.error) << "\n";
+        return kExitBadInput;
+    }
+    if (auto problem = clearOutputFolder(output, request.outputFolder, request.lockWait)) {
+        err << "brontel-render: " << terminalText(*problem) << "\n";
         return kExitBadInput;
     }
     startDrawing();
     keepFreedMemoryForReuse();
     PictureFiles pictureFiles;
-    BatchListReader reader(*list, listName);
-    const RowSettings settings{.designs = &designs.all(),
-                               .baseDesign = request.baseDesign,
+    BatchListReader reader(list, listName);
+    const RowSettings settings{.designs = &designs,
                                .fromText = reader.fromText(),
                                .listFolder = listFolder.absolutePath(),
                                .outputFolder = request.outputFolder,
@@ -227,9 +292,10 @@ int runBatch(const BatchRequest& request, std::ostream& err,
                                .options = request.options,
                                .jobs = request.jobs,
                                .showProgress = request.showProgress,
-                               .pictureFiles = &pictureFiles};
+                               .pictureFiles = &pictureFiles,
+                               .lockWait = request.lockWait};
     return drawRows(
-        settings, found.rows,
+        settings, *rows,
         [&]() -> std::optional<RowJob> {
             const auto row = reader.next();
             if (!row) return std::nullopt;

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "export/export_options.h"
+#include "files/folder_lock.h"
 
 namespace brontel {
 
@@ -20,11 +21,13 @@ struct BatchRequest {
     std::optional<ExportOptions> options;  // none: each design's own choices
     int jobs = 1;                          // rows drawn at once
     bool showProgress = false;             // a progress line on `err`, for a terminal
+    LockWait lockWait;                     // how long to wait for another run's folder
 };
 
 // Draws every row and writes each into its own sub-folder, as a single run of the row's design
 // would. Bad rows are named on `err` and skipped. Returns the exit status: 0 all written, 1 a
-// row failed, 2 the list, a design or the names cannot be used (nothing is drawn then).
+// row failed, 2 the list, the base design, the names or the output folder cannot be used
+// (nothing is drawn then), or 128 + the signal's number when Ctrl+C (or SIGTERM) stopped it.
 // `startDrawing` is called once before the first row is drawn.
 int runBatch(const BatchRequest& request, std::ostream& err,
              const std::function<void()>& startDrawing);

@@ -1,29 +1,37 @@
 #include "cli/batch_drawing.h"
 
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
 
+#include "cli/batch_interrupt.h"
 #include "cli/batch_progress.h"
 #include "cli/image_files.h"
 #include "cli/render_command.h"
+#include "cli/row_designs.h"
+#include "cli/row_name.h"
+#include "cli/terminal_text.h"
 #include "design/design_reader.h"
 #include "design/state_images.h"
 #include "files/file_set_writer.h"
-#include "files/subfolder.h"
 
 namespace brontel {
 namespace {
 
 // Rows a thread stages before it hands them to be made durable: enough to spread a flush's
 // cost thin, few enough that the disk starts early and a failure or a stop leaves little
-// unfinished.
+// unfinished. Each staged row holds its new folder open, so fewer are staged when the
+// process may not open enough files.
 constexpr std::size_t kRowsPerGroup = 32;
 // Groups waiting for the committer before a drawing thread waits for it in turn: the disk
 // sets the pace, and temporaries must not pile up far ahead of it.
@@ -70,14 +78,14 @@ std::optional<std::string> applyCells(const RowJob& job, const RowSettings& sett
 // The row's design: the one it starts from with its fields set.
 std::optional<Design> rowDesign(const RowSettings& settings, const RowJob& job,
                                 RowOutcome& outcome) {
-    const auto start =
-        settings.designs->find(job.design.isEmpty() ? settings.baseDesign : job.design);
-    if (start == settings.designs->end()) {
-        outcome.fail(job.source + ": the design \"" + job.design.toStdString() +
-                     "\" cannot be read");
+    const RowDesigns::Found start = settings.designs->designFor(job.design);
+    for (const std::string& warning : start.warnings)
+        outcome.messages.push_back("warning: " + warning);
+    if (!start.design) {
+        outcome.fail(job.source + ": " + start.problem);
         return std::nullopt;
     }
-    Design design = start->second;
+    Design design = *start.design;
     std::vector<std::string> warnings;
     const auto problem = applyCells(job, settings, design, warnings);
     for (const std::string& warning : warnings) outcome.messages.push_back("warning: " + warning);
@@ -102,8 +110,10 @@ struct StagedRows {
 // committed together, with one pair of flushes for all of them.
 class GroupCommitter {
 public:
-    explicit GroupCommitter(Publish publish)
-        : publish_(std::move(publish)), thread_([this] { commitUntilFinished(); }) {}
+    GroupCommitter(Publish publish, LockWait wait)
+        : publish_(std::move(publish)),
+          wait_(std::move(wait)),
+          thread_([this] { commitUntilFinished(); }) {}
     ~GroupCommitter() { finish(); }
     GroupCommitter(const GroupCommitter&) = delete;
     GroupCommitter& operator=(const GroupCommitter&) = delete;
@@ -147,7 +157,7 @@ private:
     }
 
     void commit(StagedRows staged) {
-        const auto results = staged.group.commit();
+        const auto results = staged.group.commit(wait_);
         for (std::size_t i = 0; i < staged.rows.size(); ++i) {
             StagedRows::Row& row = staged.rows[i];
             if (results[i]) row.outcome.fail(imageFilesProblem(*results[i], row.folder).message);
@@ -156,6 +166,7 @@ private:
     }
 
     Publish publish_;
+    LockWait wait_;
     std::mutex mutex_;
     std::condition_variable work_;
     std::condition_variable roomLeft_;
@@ -167,19 +178,20 @@ private:
 // One drawing thread's rows since it last handed a group to the committer.
 class RowWriter {
 public:
-    RowWriter(Publish publish, GroupCommitter& committer)
-        : publish_(std::move(publish)), committer_(committer) {}
+    RowWriter(Publish publish, GroupCommitter& committer, std::size_t rowsPerGroup)
+        : publish_(std::move(publish)), committer_(committer), rowsPerGroup_(rowsPerGroup) {}
 
     void finished(std::size_t index, RowOutcome outcome) { publish_(index, std::move(outcome)); }
 
-    void write(std::size_t index, RowOutcome outcome, const Subfolder& folder,
+    void write(std::size_t index, RowOutcome outcome, int outputFolder, const QString& name,
                const QString& folderName, const std::vector<ExportFile>& files) {
-        if (auto failure = staged_.group.stage(folder.fd(), outputFilesOf(files))) {
+        if (auto failure =
+                staged_.group.stage(outputFolder, rowFolderName(name), outputFilesOf(files))) {
             outcome.fail(imageFilesProblem(*failure, folderName).message);
             return finished(index, std::move(outcome));
         }
         staged_.rows.push_back({index, std::move(outcome), folderName});
-        if (staged_.rows.size() >= kRowsPerGroup) handOver();
+        if (staged_.rows.size() >= rowsPerGroup_) handOver();
     }
 
     void handOver() {
@@ -191,6 +203,7 @@ public:
 private:
     Publish publish_;
     GroupCommitter& committer_;
+    std::size_t rowsPerGroup_;
     StagedRows staged_;
 };
 
@@ -202,8 +215,11 @@ void drawRow(const RowSettings& settings, const RowJob& job, std::size_t index, 
     }
     const auto design = rowDesign(settings, job, outcome);
     if (!design) return writer.finished(index, std::move(outcome));
+    const ExportOptions options = exportOptionsFor(*design, settings.options);
+    const auto pictures =
+        holdDesignPictures(*design, cellRequestsOf(options, buttonLookOf(*design)));
     const ExportFiles made = buildExportFiles(
-        exportOptionsFor(*design, settings.options), buttonLookOf(*design),
+        options, buttonLookOf(*design),
         [&](const CellRequest& request) { return drawCell(*design, request); },
         ExportThreads::Caller);
     for (const QString& note : made.notes)
@@ -213,54 +229,85 @@ void drawRow(const RowSettings& settings, const RowJob& job, std::size_t index, 
         return writer.finished(index, std::move(outcome));
     }
     const QString folderName = QDir(settings.outputFolder).filePath(job.name);
-    const Subfolder folder(settings.outputFolderFd, QFile::encodeName(job.name).toStdString());
-    if (!folder.isOpen()) {
-        outcome.fail("cannot write into \"" + folderName.toStdString() + "\": " + folder.problem());
-        return writer.finished(index, std::move(outcome));
-    }
-    writer.write(index, std::move(outcome), folder, folderName, made.files);
+    writer.write(index, std::move(outcome), settings.outputFolderFd, job.name, folderName,
+                 made.files);
 }
 
 // Outcomes arrive in any order; messages leave in row order, as soon as every row before
-// theirs is done.
+// theirs is done. Only the outcomes waiting for an earlier row are held.
 class OrderedReport {
 public:
-    OrderedReport(std::size_t rows, BatchProgress& progress)
-        : outcomes_(rows), progress_(progress) {}
+    explicit OrderedReport(BatchProgress& progress) : progress_(progress) {}
 
     void publish(std::size_t index, RowOutcome outcome) {
         const std::lock_guard lock(mutex_);
-        outcomes_[index] = std::move(outcome);
+        waiting_.emplace(index, std::move(outcome));
         progress_.rowDone();
-        for (; printed_ < outcomes_.size() && outcomes_[printed_]; ++printed_) {
-            for (const std::string& text : outcomes_[printed_]->messages) {
-                progress_.message("brontel-render: " + text);
-            }
-            if (outcomes_[printed_]->failed) ++failed_;
-            outcomes_[printed_].reset();
+        for (auto next = waiting_.begin(); next != waiting_.end() && next->first == printed_;
+             next = waiting_.erase(next), ++printed_) {
+            for (const std::string& text : next->second.messages) say(text);
+            if (next->second.failed) ++failed_;
         }
     }
+    // A message that belongs to no row, shown at once.
+    void notice(const std::string& text) {
+        const std::lock_guard lock(mutex_);
+        say(text);
+    }
+    std::size_t done() const { return printed_; }
     std::size_t failed() const { return failed_; }
 
 private:
+    void say(const std::string& text) {
+        progress_.message("brontel-render: " + terminalText(text));
+    }
+
     std::mutex mutex_;
-    std::vector<std::optional<RowOutcome>> outcomes_;
+    std::map<std::size_t, RowOutcome> waiting_;
     BatchProgress& progress_;
     std::size_t printed_ = 0;
     std::size_t failed_ = 0;
 };
+
+// Rows a thread stages at most: a group's worth, or fewer when every thread's group and the
+// groups waiting for the committer would hold more folders open than the process may. The
+// limit is raised as far as the system lets first.
+std::size_t rowsPerGroup(int jobs) {
+    struct rlimit files {};
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0) return kRowsPerGroup;
+    if (files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &files);
+        ::getrlimit(RLIMIT_NOFILE, &files);
+    }
+    constexpr rlim_t kSpare = 64;  // the program's own files, fonts and folders
+    const rlim_t room = files.rlim_cur > kSpare ? files.rlim_cur - kSpare : 1;
+    const rlim_t groups = static_cast<rlim_t>(jobs) + kGroupsWaiting + 1;
+    return static_cast<std::size_t>(std::clamp<rlim_t>(room / groups, 1, kRowsPerGroup));
+}
+
+std::string summaryOf(std::size_t rows, std::size_t failed) {
+    const auto plural = [](std::size_t n, const char* thing) {
+        return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
+    };
+    return std::to_string(rows) + " 个按钮，" + std::to_string(failed) + " 个失败 (" +
+           plural(rows, "button") + ", " + std::to_string(failed) + " failed)";
+}
 
 }  // namespace
 
 int drawRows(const RowSettings& settings, std::size_t count,
              const std::function<std::optional<RowJob>()>& nextRow, std::ostream& err) {
     BatchProgress progress(err, settings.showProgress, count);
-    OrderedReport report(count, progress);
+    OrderedReport report(progress);
+    const BatchInterrupt interrupt;
     std::mutex reading;
     std::size_t next = 0;
-    // The row to draw next with its place in the list, or nothing when all are taken.
+    // The row to draw next with its place in the list, or nothing when all are taken or the
+    // batch is asked to stop.
     const auto take = [&]() -> std::optional<std::pair<std::size_t, RowJob>> {
         const std::lock_guard lock(reading);
+        if (BatchInterrupt::signal() != 0) return std::nullopt;
         auto job = next < count ? nextRow() : std::nullopt;
         if (!job) return std::nullopt;
         return std::pair{next++, std::move(*job)};
@@ -268,9 +315,16 @@ int drawRows(const RowSettings& settings, std::size_t count,
     const Publish publish = [&](std::size_t index, RowOutcome outcome) {
         report.publish(index, std::move(outcome));
     };
-    GroupCommitter committer(publish);
+    LockWait wait = settings.lockWait;
+    const QString outputFolder = settings.outputFolder;
+    wait.tellLongWait = [&report, outputFolder](const std::string& folder) {
+        report.notice("waiting for another run into \"" +
+                      QDir(outputFolder).filePath(QString::fromUtf8(folder)).toStdString() + "\"");
+    };
+    GroupCommitter committer(publish, wait);
+    const std::size_t groupRows = rowsPerGroup(settings.jobs);
     const auto work = [&] {
-        RowWriter writer(publish, committer);
+        RowWriter writer(publish, committer, groupRows);
         while (auto row = take()) drawRow(settings, row->second, row->first, writer);
         writer.handOver();
     };
@@ -280,8 +334,13 @@ int drawRows(const RowSettings& settings, std::size_t count,
     for (std::thread& thread : threads) thread.join();
     committer.finish();
     progress.finish();
-    err << count << " 个按钮，" << report.failed() << " 个失败 (" << count << " buttons, "
-        << report.failed() << " failed)\n";
+    const int stoppedBy = BatchInterrupt::signal();
+    if (stoppedBy != 0) {
+        err << "brontel-render: stopped; " << count - report.done() << " of " << count
+            << " rows not drawn\n";
+    }
+    err << summaryOf(report.done(), report.failed()) << "\n";
+    if (stoppedBy != 0) return 128 + stoppedBy;
     return report.failed() ? kExitFailed : kExitDone;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <functional>
-#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,6 +11,7 @@
 #include "design/design.h"
 #include "design/picture_files.h"
 #include "export/export_options.h"
+#include "files/folder_lock.h"
 
 namespace brontel {
 
@@ -23,15 +23,16 @@ struct RowJob {
     QString name{};
     QString design{};  // the design file it starts from; empty for the batch's base design
     std::vector<BatchCell> cells{};
-    std::string problem;
+    std::string problem{};
 };
+
+class RowDesigns;
 
 // What every row of a batch is drawn with.
 struct RowSettings {
-    // The designs rows start from, by file ("" for the initial design); a file that could
-    // not be read is missing, and fails the rows naming it.
-    const std::map<QString, Design>* designs = nullptr;
-    QString baseDesign;       // for rows that name none
+    // The designs rows start from, by file (none for the base design); a file that cannot be
+    // read fails the rows naming it.
+    RowDesigns* designs = nullptr;
     bool fromText = false;    // the values are CSV text
     QString listFolder;       // where picture paths start
     QString outputFolder;     // named in messages
@@ -40,13 +41,15 @@ struct RowSettings {
     int jobs = 1;
     bool showProgress = false;
     PictureFiles* pictureFiles = nullptr;  // picture files the rows name, each read once
+    LockWait lockWait;                     // how long to wait for another run's row folder
 };
 
 // Draws the rows on `settings.jobs` threads into OUTDIR/<name>/, each as a single run of its
 // design would, and makes them durable a group at a time on a thread of its own. A link or
 // anything else but a folder at OUTDIR/<name> fails that row: nothing is written through it.
-// Messages come out in row order whatever the threads, then the summary line. Returns 0, or 1
-// when any row failed.
+// Messages come out in row order whatever the threads, then the summary line. Ctrl+C (or
+// SIGTERM) stops it: the rows being drawn are written, no other row is begun. Returns 0, 1
+// when any row failed, or 128 + the signal's number when stopped.
 // `nextRow` gives the rows one at a time, `count` of them; it is called by one thread at a time.
 int drawRows(const RowSettings& settings, std::size_t count,
              const std::function<std::optional<RowJob>()>& nextRow, std::ostream& err);

@@ -3,10 +3,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QStringDecoder>
 #include <QStringList>
+#include <algorithm>
 #include <memory>
 
+#include "cli/utf8_text.h"
 #include "design/strict_json.h"
 
 namespace brontel {
@@ -16,45 +17,50 @@ std::string at(const std::string& fileName, int line, int column) {
     return fileName + ":" + std::to_string(line) + ":" + std::to_string(column);
 }
 
+// "1 field", "2 fields".
+std::string count(std::size_t number, const std::string& thing) {
+    return std::to_string(number) + " " + thing + (number == 1 ? "" : "s");
+}
+
 std::string twiceNamed(const std::string& where, const std::string& column) {
     return where + ": column \"" + column + "\" named twice";
 }
 
-// Walks CSV text character by character, keeping the line and column for messages.
+// Walks the bytes of CSV text, keeping the line and column (in characters) for messages.
+// Lines end with LF, CR LF or a lone CR.
 class CsvScanner {
 public:
-    explicit CsvScanner(const QString& text) : text_(text) {}
+    explicit CsvScanner(QByteArrayView text) : text_(text) {}
 
     bool atEnd() const { return pos_ >= text_.size(); }
-    QChar peek() const { return atEnd() ? QChar() : text_[pos_]; }
+    char peek() const { return atEnd() ? '\0' : text_[pos_]; }
+    qsizetype position() const { return pos_; }
+    QByteArrayView since(qsizetype from) const { return text_.sliced(from, pos_ - from); }
     int line() const { return line_; }
     int column() const { return column_; }
 
-    QChar take() {
-        const QChar c = text_[pos_++];
-        if (c == '\n') {
+    char take() {
+        const char c = text_[pos_++];
+        if (c == '\n' || (c == '\r' && peek() != '\n')) {
             ++line_;
             column_ = 1;
-        } else if (!c.isLowSurrogate()) {
-            ++column_;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && c != '\r') {
+            ++column_;  // UTF-8 continuation bytes extend a character
         }
         return c;
     }
-    bool atRecordEnd() const {
-        return atEnd() || peek() == '\n' ||
-               (peek() == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n');
-    }
+    bool atRecordEnd() const { return atEnd() || peek() == '\n' || peek() == '\r'; }
     void takeRecordEnd() {
         if (peek() == '\r') take();
         if (peek() == '\n') take();
     }
     void skipRecord() {
-        while (!atEnd() && peek() != '\n') take();
-        if (!atEnd()) take();
+        while (!atRecordEnd()) take();
+        takeRecordEnd();
     }
 
 private:
-    const QString& text_;
+    QByteArrayView text_;
     qsizetype pos_ = 0;
     int line_ = 1;
     int column_ = 1;
@@ -76,14 +82,14 @@ struct ListError {
 };
 
 // A quoted field: "" stands for one quote; commas and line ends inside are kept.
-QString quotedField(CsvScanner& in, const std::string& fileName) {
+QByteArray quotedField(CsvScanner& in, const std::string& fileName) {
     const int line = in.line();
     const int column = in.column();
     in.take();
-    QString text;
+    QByteArray text;
     while (true) {
         if (in.atEnd()) throw ListError{at(fileName, line, column) + ": the quote is never closed"};
-        const QChar c = in.take();
+        const char c = in.take();
         if (c != '"') {
             text += c;
         } else if (in.peek() == '"') {
@@ -101,14 +107,16 @@ CsvRecord record(CsvScanner& in, const std::string& fileName) {
     while (true) {
         CsvField field{{}, in.column()};
         if (in.peek() == '"') {
-            field.text = quotedField(in, fileName);
+            const QByteArray text = quotedField(in, fileName);
             if (!in.atRecordEnd() && in.peek() != ',') {
                 result.problem = at(fileName, in.line(), in.column()) +
                                  ": a quoted field must end at a comma or the line's end";
                 in.skipRecord();
                 return result;
             }
+            field.text = QString::fromUtf8(text);
         } else {
+            const qsizetype start = in.position();
             while (!in.atRecordEnd() && in.peek() != ',') {
                 if (in.peek() == '"') {
                     result.problem =
@@ -116,8 +124,9 @@ CsvRecord record(CsvScanner& in, const std::string& fileName) {
                     in.skipRecord();
                     return result;
                 }
-                field.text += in.take();
+                in.take();
             }
+            field.text = QString::fromUtf8(in.since(start));
         }
         result.fields.push_back(field);
         if (in.atRecordEnd()) break;
@@ -152,8 +161,8 @@ BatchRow csvRow(const CsvRecord& record, const std::vector<std::string>& columns
     BatchRow row{record.line, {}, record.problem};
     if (!row.problem.empty()) return row;
     if (record.fields.size() != columns.size()) {
-        row.problem = at(fileName, record.line, 1) + ": " + std::to_string(record.fields.size()) +
-                      " fields where the header has " + std::to_string(columns.size());
+        row.problem = at(fileName, record.line, 1) + ": " + count(record.fields.size(), "field") +
+                      " where the header has " + std::to_string(columns.size());
         return row;
     }
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -190,11 +199,24 @@ BatchRow jsonRow(const QByteArray& line, int lineNumber, const std::string& file
     return row;
 }
 
-std::optional<QString> utf8Text(const QByteArray& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder(bytes);
-    if (decoder.hasError()) return std::nullopt;
-    return text;
+// Line and column (from 1, in characters) of a byte offset in the whole text.
+std::string positionOf(QByteArrayView text, qsizetype offset, const std::string& fileName) {
+    CsvScanner scanner(text.first(offset));
+    while (!scanner.atEnd()) scanner.take();
+    return at(fileName, scanner.line(), scanner.column());
+}
+
+bool isBlank(QByteArrayView text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+}
+
+// The end of the line starting at `from`: the first LF or CR, or the end of the text.
+qsizetype lineEnd(QByteArrayView text, qsizetype from) {
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (text[i] == '\n' || text[i] == '\r') return i;
+    }
+    return text.size();
 }
 
 }  // namespace
@@ -203,8 +225,7 @@ std::optional<QString> utf8Text(const QByteArray& bytes) {
 // position of the next row.
 struct BatchListReader::State {
     std::string fileName;
-    QByteArray bytes;  // JSON Lines, without a byte order mark
-    QString text;      // CSV
+    QByteArrayView text;  // without a byte order mark
     std::unique_ptr<CsvScanner> csv;
     std::vector<std::string> columns;
     qsizetype jsonPosition = 0;
@@ -216,18 +237,16 @@ BatchListReader::BatchListReader(const QByteArray& bytes, const std::string& fil
     : state_(std::make_unique<State>()) {
     State& state = *state_;
     state.fileName = fileName;
-    std::optional<QString> text = utf8Text(bytes);
-    if (!text) {
-        state.error = fileName + ": not UTF-8 text";
+    const QByteArrayView all(bytes);
+    const std::string_view view(all.data(), static_cast<std::size_t>(all.size()));
+    if (const auto bad = firstNonUtf8Byte(view)) {
+        state.error = positionOf(all, static_cast<qsizetype>(*bad), fileName) + ": not UTF-8 text";
         return;
     }
-    if (text->startsWith(QChar(0xFEFF))) text->remove(0, 1);
-    if (text->isEmpty()) {
+    state.text = all.startsWith("\xEF\xBB\xBF") ? all.sliced(3) : all;
+    if (isBlank(state.text)) {
         state.error = fileName + ": empty; the first line names the columns";
-    } else if (text->trimmed().startsWith('{')) {
-        state.bytes = bytes.mid(bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0);
-    } else {
-        state.text = std::move(*text);
+    } else if (!state.text.trimmed().startsWith('{')) {
         state.csv = std::make_unique<CsvScanner>(state.text);
         readCsvHeader();
     }
@@ -266,13 +285,13 @@ std::optional<BatchRow> BatchListReader::nextCsvRow() {
 
 std::optional<BatchRow> BatchListReader::nextJsonRow() {
     State& state = *state_;
-    while (state.jsonPosition < state.bytes.size()) {
-        qsizetype end = state.bytes.indexOf('\n', state.jsonPosition);
-        if (end < 0) end = state.bytes.size();
-        const QByteArray line = state.bytes.mid(state.jsonPosition, end - state.jsonPosition);
-        state.jsonPosition = end + 1;
+    while (state.jsonPosition < state.text.size()) {
+        const qsizetype end = lineEnd(state.text, state.jsonPosition);
+        const QByteArrayView line = state.text.sliced(state.jsonPosition, end - state.jsonPosition);
+        const bool crlf = end + 1 < state.text.size() && state.text.sliced(end, 2) == "\r\n";
+        state.jsonPosition = end + (crlf ? 2 : 1);
         ++state.jsonLine;
-        if (!line.trimmed().isEmpty()) return jsonRow(line, state.jsonLine, state.fileName);
+        if (!isBlank(line)) return jsonRow(line.toByteArray(), state.jsonLine, state.fileName);
     }
     return std::nullopt;
 }

@@ -33,7 +33,9 @@ struct BatchList {
 
 // Reads the rows of a batch list one at a time, so a batch holds one row at a time however
 // long its list: JSON Lines (one object per line) when its first character is "{",
-// otherwise CSV with a header row and RFC 4180 quoting. The text must be UTF-8.
+// otherwise CSV with a header row and RFC 4180 quoting. The text must be UTF-8; lines end
+// with LF, CR LF or a lone CR. The text is read where it lies, never copied: `bytes` must
+// outlive the reader.
 class BatchListReader {
 public:
     BatchListReader(const QByteArray& bytes, const std::string& fileName);

@@ -1,5 +1,6 @@
 #include "cli/batch_progress.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace brontel {
@@ -7,13 +8,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kRedrawInterval = std::chrono::milliseconds(100);
+// The first rows pay for loading fonts and warming the threads; an estimate from them alone
+// would tell a person the batch takes far longer than it will.
+constexpr std::size_t kRowsBeforeEstimate = 8;
 
 std::string progressText(std::size_t done, std::size_t total, double seconds) {
     const double rate = seconds > 0 ? static_cast<double>(done) / seconds : 0;
-    const double left = rate > 0 ? static_cast<double>(total - done) / rate : 0;
     char text[128];
-    std::snprintf(text, sizeof text, "%zu/%zu rows, %.1f/s, %.0f s left", done, total, rate, left);
-    return text;
+    std::snprintf(text, sizeof text, "%zu/%zu rows, %.1f/s", done, total, rate);
+    if (done < kRowsBeforeEstimate || rate <= 0) return text;
+    const double left = static_cast<double>(total - done) / rate;
+    return text + std::string(", ") + std::to_string(std::llround(left)) + " s left";
 }
 
 }  // namespace

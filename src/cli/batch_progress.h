@@ -6,9 +6,9 @@
 
 namespace brontel {
 
-// The progress line of a batch on a terminal: rows done of the total, the rate and the time
-// left, redrawn in place at most ten times a second. Messages printed meanwhile clear it
-// first, so they never end up glued to it. Does nothing when not shown.
+// The progress line of a batch on a terminal: rows done of the total, the rate and, once a few
+// rows are done, the time left, redrawn in place at most ten times a second. Messages printed
+// meanwhile clear it first, so they never end up glued to it. Does nothing when not shown.
 class BatchProgress {
 public:
     BatchProgress(std::ostream& err, bool shown, std::size_t total);

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "cli/render_command.h"
+#include "cli/terminal_text.h"
+#include "cli/utf8_text.h"
 
 namespace {
 
@@ -27,11 +29,25 @@ constexpr bool kTearDownAtExit = true;
 constexpr bool kTearDownAtExit = false;
 #endif
 
+// Arguments reach the program as Qt's text, and paths leave it as that text's UTF-8 bytes: an
+// argument that is not UTF-8 would leave as other bytes, naming another file.
+const char* firstArgumentNotText(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (brontel::firstNonUtf8Byte(argv[i])) return argv[i];
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const char* argument = firstArgumentNotText(argc, argv)) {
+        std::cerr << "brontel-render: \"" << brontel::terminalText(argument)
+                  << "\" is not UTF-8 text; brontel-render takes file names in UTF-8 only\n";
+        return brontel::kExitBadInput;
+    }
     QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 1; i < argc; ++i) arguments << QString::fromUtf8(argv[i]);
     int qtArgc = 1;
     std::unique_ptr<QGuiApplication> application;
     const int status = brontel::runRenderCommand(arguments, std::cout, std::cerr,

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -24,7 +25,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: brontel-render DESIGN.json -o OUTDIR [--format bmp|png] [--scale LIST]\n"
-    "                      [--sheet vertical|horizontal] [--kit qss|css]\n"
+    "                      [--sheet vertical|horizontal] [--kit qss|css] [--wait SECONDS]\n"
     "       brontel-render DESIGN.json... -o OUTDIR [export options]\n"
     "       brontel-render --batch LIST [--design BASE] -o OUTDIR [--jobs N] [export options]\n"
     "       brontel-render --defaults\n"
@@ -61,6 +62,9 @@ constexpr const char* kUsage =
     "sets all four captions). Bad rows are named and skipped, as is a row whose folder name\n"
     "holds a link or anything else but a folder. --jobs N draws N rows at once (default: the\n"
     "number of processors).\n"
+    "--wait SECONDS gives up after SECONDS when another run is writing into the same\n"
+    "folder (exit status 2; in a batch, the row fails). Without it a run waits as long as\n"
+    "the other takes, and says so after a second.\n"
     "--defaults prints the design of a freshly started program.\n"
     "\n"
     "Exit status: 0 done, 1 an image (or a row) could not be drawn or written, 2 bad\n"
@@ -73,6 +77,7 @@ struct Invocation {
     QString listPath;          // --batch
     QString baseDesign;        // --design
     int jobs = 0;              // --jobs; 0: one per processor
+    std::optional<std::chrono::milliseconds> waitLimit;  // --wait; none: as long as it takes
     QString outputFolder;
     ExportOptions options;
     bool exportChosen = false;  // any export option given: `options` replace the design's own
@@ -149,6 +154,20 @@ int jobsNamed(const QString& text) {
     return jobs;
 }
 
+// A number of seconds written as digits, with a fraction after a point if need be.
+std::chrono::milliseconds waitNamed(const QString& text) {
+    constexpr double kLongest = 1e6;
+    const bool digits = !text.isEmpty() && text.count('.') <= 1 && text != "." &&
+                        std::all_of(text.begin(), text.end(),
+                                    [](QChar c) { return c == '.' || (c >= '0' && c <= '9'); });
+    const double seconds = digits ? text.toDouble() : -1;
+    if (seconds < 0 || seconds > kLongest) {
+        throw Problem{"--wait must be a number of seconds from 0 to 1000000, found \"" +
+                      text.toStdString() + "\""};
+    }
+    return std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1000));
+}
+
 // An option that takes a value: its name, whether it is one of the export choices, and
 // where its value goes.
 struct ValueOption {
@@ -162,6 +181,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--batch", false, [](const QString& value, Invocation& i) { i.listPath = value; }},
     {"--design", false, [](const QString& value, Invocation& i) { i.baseDesign = value; }},
     {"--jobs", false, [](const QString& value, Invocation& i) { i.jobs = jobsNamed(value); }},
+    {"--wait", false, [](const QString& value, Invocation& i) { i.waitLimit = waitNamed(value); }},
     {"--format", true,
      [](const QString& value, Invocation& i) { i.options.format = formatNamed(value); }},
     {"--scale", true,
@@ -250,6 +270,17 @@ ExportThreads threadsFor(const ExportOptions& options) {
     return light ? ExportThreads::Caller : ExportThreads::PerImage;
 }
 
+// Another run writing into the same folder is waited for as --wait allows, and a person
+// watching is told after a second why nothing happens.
+LockWait lockWaitFor(const Invocation& invocation, std::ostream& err) {
+    LockWait wait;
+    wait.limit = invocation.waitLimit;
+    wait.tellLongWait = [&err](const std::string& folder) {
+        err << "brontel-render: waiting for another run into \"" << folder << "\"" << std::endl;
+    };
+    return wait;
+}
+
 int render(const Invocation& invocation, std::ostream& err,
            const std::function<void()>& startDrawing) {
     const DesignReading reading = readDesign(invocation.designPath);
@@ -273,6 +304,7 @@ int render(const Invocation& invocation, std::ostream& err,
         return kExitBadInput;
     }
     startDrawing();
+    const auto pictures = holdDesignPictures(design, cellRequestsOf(options, buttonLookOf(design)));
     const ExportFiles made = buildExportFiles(
         options, buttonLookOf(design),
         [&](const CellRequest& request) { return drawCell(design, request); }, threadsFor(options));
@@ -283,7 +315,8 @@ int render(const Invocation& invocation, std::ostream& err,
         err << "brontel-render: " << made.problem->toStdString() << "\n";
         return kExitFailed;
     }
-    if (auto problem = replaceImageFiles(invocation.outputFolder, made.files)) {
+    if (auto problem =
+            replaceImageFiles(invocation.outputFolder, made.files, lockWaitFor(invocation, err))) {
         err << "brontel-render: " << problem->message << "\n";
         return problem->refused ? kExitBadInput : kExitFailed;
     }
@@ -312,6 +345,7 @@ int renderBatch(const Invocation& invocation, std::ostream& err,
                        ? invocation.jobs
                        : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     request.showProgress = errIsTerminal(err);
+    request.lockWait = lockWaitFor(invocation, err);
     return runBatch(request, err, startDrawing);
 }
 

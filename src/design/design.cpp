@@ -19,4 +19,8 @@ RegionSize cornerRegionOf(const Design& design) {
     return design.cornerRegion.value_or(RegionSize{design.width, design.height});
 }
 
+DesktopTheme desktopThemeOf(const Design& design) {
+    return withDesktopColours(DesktopTheme{}, design.desktopColours.value_or(DesktopColours{}));
+}
+
 }  // namespace brontel

@@ -3,10 +3,14 @@
 #include <QByteArray>
 #include <cstdio>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "design/colour_text.h"
+#include "design/design_format.h"
 #include "design/export_options_json.h"
+#include "design/face_fields.h"
 
 namespace brontel {
 namespace {
@@ -52,14 +56,41 @@ private:
 std::string fontJson(const std::optional<FontSpec>& font, int depth) {
     if (!font) return "null";
     ObjectWriter object(depth);
-    object.add("name", quoted(font->name));
-    object.add("size", std::to_string(font->size));
-    object.add("bold", boolean(font->bold));
-    object.add("italic", boolean(font->italic));
-    object.add("underline", boolean(font->underline));
-    object.add("strikeout", boolean(font->strikeout));
-    object.add("angle", std::to_string(font->angle));
+    for (const FontField& field : kFontFields) {
+        std::visit(
+            [&](auto member) {
+                const auto& value = (*font).*member;
+                using Type = std::remove_cvref_t<decltype(value)>;
+                if constexpr (std::is_same_v<Type, std::string>) {
+                    object.add(field.name, quoted(value));
+                } else if constexpr (std::is_same_v<Type, bool>) {
+                    object.add(field.name, boolean(value));
+                } else {
+                    object.add(field.name, std::to_string(value));
+                }
+            },
+            field.member);
+    }
     return object.close();
+}
+
+std::string faceFieldJson(const FaceField& field, const FaceStyle& face, int depth) {
+    switch (field.kind) {
+        case FieldKind::Text:
+            return quoted((face.*std::get<TextAccess>(field.access).get)());
+        case FieldKind::Integer:
+            return std::to_string((face.*std::get<IntegerAccess>(field.access).get)());
+        case FieldKind::Enumeration:
+            return quoted(
+                enumerationName(field, (face.*std::get<IntegerAccess>(field.access).get)()));
+        case FieldKind::Flag:
+            return boolean((face.*std::get<IntegerAccess>(field.access).get)() == 1);
+        case FieldKind::Colour:
+            return quoted(colourText((face.*std::get<ColourAccess>(field.access).get)()));
+        case FieldKind::Font:
+            return fontJson((face.*std::get<FontAccess>(field.access).get)(), depth);
+    }
+    return {};
 }
 
 // Each distinct picture of the four faces once, named "picture1", "picture2", ... in state
@@ -98,31 +129,31 @@ private:
     std::vector<const Bytes*> pictures_;
 };
 
-std::string stateJson(const StateDesign& state, const PictureTable& pictures, int depth) {
-    const FaceStyle& f = state.face;
+std::string pageWindowJson(const PageFields& page, int depth) {
     ObjectWriter object(depth);
-    object.add("caption", quoted(f.caption()));
-    object.add("textEffect", std::to_string(f.textEffect()));
-    object.add("border", std::to_string(f.border()));
-    object.add("frameWidth", std::to_string(f.frameWidth()));
-    object.add("frameColour1", quoted(colourText(f.frameColour1())));
-    object.add("frameColour2", quoted(colourText(f.frameColour2())));
-    object.add("frameColour3", quoted(colourText(f.frameColour3())));
-    object.add("font", fontJson(f.font(), depth + 1));
-    object.add("textColour", quoted(colourText(f.textColour())));
-    object.add("backColour", quoted(colourText(f.backColour())));
-    object.add("picture", quoted(state.picturePath));
-    if (const auto name = pictures.find(f.picture())) object.add("pictureData", quoted(*name));
-    object.add("pictureMode", std::to_string(f.pictureMode()));
-    object.add("gradientMode", std::to_string(f.gradientMode()));
-    object.add("gradientColour1", quoted(colourText(f.gradientColour1())));
-    object.add("gradientColour2", quoted(colourText(f.gradientColour2())));
-    object.add("gradientColour3", quoted(colourText(f.gradientColour3())));
-    object.add("hAlign", std::to_string(f.hAlign()));
-    object.add("wordWrap", std::to_string(f.wordWrap()));
-    object.add("vAlign", std::to_string(f.vAlign()));
+    for (const PageTextField& text : kPageTextFields) {
+        if (const auto& value = page.*text.member) object.add(text.name, quoted(*value));
+    }
+    if (page.pictureRow) {
+        object.add(kPictureRowKey,
+                   quoted(kPictureRowNames[static_cast<std::size_t>(*page.pictureRow)]));
+    }
+    if (page.fontChooser) object.add(kFontChooserKey, fontJson(page.fontChooser, depth + 1));
+    return object.close();
+}
+
+std::string stateJson(const StateDesign& state, const PictureTable& pictures, int depth) {
+    ObjectWriter object(depth);
+    for (const FaceField& field : kFaceFields) {
+        object.add(field.name, faceFieldJson(field, state.face, depth + 1));
+    }
+    if (!state.picturePath.empty()) object.add("picture", quoted(state.picturePath));
+    if (const auto name = pictures.find(state.face.picture())) {
+        object.add("pictureData", quoted(*name));
+    }
     object.add("canvasColour", quoted(colourText(state.canvasColour)));
-    object.add("chosenFont", fontJson(state.chosenFont, depth + 1));
+    if (state.window != PageFields{})
+        object.add(kWindowKey, pageWindowJson(state.window, depth + 1));
     return object.close();
 }
 
@@ -133,6 +164,14 @@ std::string regionJson(const RegionSize& region, int depth) {
     return object.close();
 }
 
+std::string desktopColoursJson(const DesktopColours& colours, int depth) {
+    ObjectWriter object(depth);
+    for (const DesktopColourField& field : kDesktopColourFields) {
+        object.add(field.name, quoted(colourText(colours.*field.member)));
+    }
+    return object.close();
+}
+
 std::string captionsJson(const PerState<std::string>& captions) {
     std::string text;
     for (const std::string& caption : captions)
@@ -140,11 +179,16 @@ std::string captionsJson(const PerState<std::string>& captions) {
     return "[" + text + "]";
 }
 
-std::string controlsJson(const std::map<std::string, ControlState>& controls, int depth) {
+std::string sharedWindowJson(const SharedFields& shared, int depth) {
     ObjectWriter object(depth);
-    for (const auto& [name, control] : controls) {
-        object.add(name, "{\"value\": " + quoted(control.value) +
-                             ", \"enabled\": " + boolean(control.enabled) + "}");
+    for (const SharedTextField& text : kSharedTextFields) {
+        if (const auto& value = shared.*text.member) object.add(text.name, quoted(*value));
+    }
+    if (shared.canvasColour) {
+        object.add(kSharedCanvasColourKey, quoted(colourText(*shared.canvasColour)));
+    }
+    if (shared.captions != PerState<std::string>{}) {
+        object.add(kCaptionsKey, captionsJson(shared.captions));
     }
     return object.close();
 }
@@ -154,16 +198,20 @@ std::string controlsJson(const std::map<std::string, ControlState>& controls, in
 std::string writeDesign(const Design& design) {
     const PictureTable pictures(design);
     ObjectWriter root(1);
+    root.add("$schema", quoted(kDesignSchemaUri));
     root.add("format", std::to_string(kDesignFormat));
+    if (!design.title.empty()) root.add("title", quoted(design.title));
     root.add("width", std::to_string(design.width));
     root.add("height", std::to_string(design.height));
     root.add("cornerDiameter", std::to_string(design.cornerDiameter));
     if (design.cornerRegion) root.add("cornerRegion", regionJson(*design.cornerRegion, 2));
+    if (design.desktopColours) {
+        root.add("desktopColours", desktopColoursJson(*design.desktopColours, 2));
+    }
     for (ButtonState state : kButtonStates) {
         root.add(kStateKeys[indexOf(state)], stateJson(design.states[indexOf(state)], pictures, 2));
     }
-    root.add("captions", captionsJson(design.captions));
-    if (!design.controls.empty()) root.add("controls", controlsJson(design.controls, 2));
+    if (design.window != SharedFields{}) root.add(kWindowKey, sharedWindowJson(design.window, 2));
     if (design.exportOptions) root.add("export", exportOptionsJson(*design.exportOptions));
     if (!pictures.empty()) root.add("pictures", pictures.json(2));
     return root.close() + "\n";

@@ -7,6 +7,7 @@
 #include "export/corner_coverage.h"
 #include "export/rounded_region.h"
 #include "render/face_painter.h"
+#include "render/shared_pictures.h"
 
 namespace brontel {
 namespace {
@@ -45,6 +46,21 @@ ButtonLook buttonLookOf(const Design& design) {
     return look;
 }
 
+std::vector<std::shared_ptr<const ShownPicture>> holdDesignPictures(
+    const Design& design, std::span<const CellRequest> requests, const DesktopTheme& desktop) {
+    std::vector<PictureUse> uses;
+    for (const CellRequest& request : requests) {
+        if (design.states[indexOf(request.state)].face.picture().empty()) continue;
+        const Design scaled = scaledDesign(design, request.scale);
+        const FaceStyle& face = scaled.states[indexOf(request.state)].face;
+        if (face.picture().empty()) continue;
+        const QSize size(scaled.width, scaled.height);
+        uses.push_back(
+            {face.picture(), pictureNeedOf(face, size, scaledTheme(desktop, request.scale))});
+    }
+    return holdShownPictures(uses);
+}
+
 QImage drawCell(const Design& design, const CellRequest& request, const DesktopTheme& desktop) {
     Design scaled = scaledDesign(design, request.scale);
     if (!request.withCaption) {
@@ -53,6 +69,10 @@ QImage drawCell(const Design& design, const CellRequest& request, const DesktopT
     const DesktopTheme theme = scaledTheme(desktop, request.scale);
     return request.format == ImageFormat::Png ? renderTransparentCell(scaled, request.state, theme)
                                               : renderCell(scaled, request.state, theme);
+}
+
+QImage drawCell(const Design& design, const CellRequest& request) {
+    return drawCell(design, request, desktopThemeOf(design));
 }
 
 }  // namespace brontel

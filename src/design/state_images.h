@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QImage>
+#include <memory>
+#include <span>
+#include <vector>
 
 #include "design/design.h"
 #include "export/export_pipeline.h"
 #include "export/image_format.h"
 #include "model/bytes.h"
 #include "render/desktop_theme.h"
+#include "render/shown_picture.h"
 
 namespace brontel {
 
@@ -21,10 +25,17 @@ QImage renderTransparentCell(const Design& design, ButtonState state, const Desk
 // The design's size, corners and faces, as a skin reads them.
 ButtonLook buttonLookOf(const Design& design);
 
+// The pictures the design's faces show in the cells `requests` ask for, each distinct picture
+// decoded once for all of them (every state, scale and background): cells drawn while the
+// result is held find theirs decoded.
+std::vector<std::shared_ptr<const ShownPicture>> holdDesignPictures(
+    const Design& design, std::span<const CellRequest> requests,
+    const DesktopTheme& theme = DesktopTheme{});
+
 // The cell an export asks for, drawn from the design at the request's scale; without the
-// caption when the request leaves it to the toolkit that shows the button.
-// The window passes its desktop's theme; brontel-render keeps the fixed defaults.
-QImage drawCell(const Design& design, const CellRequest& request,
-                const DesktopTheme& theme = DesktopTheme{});
+// caption when the request leaves it to the toolkit that shows the button. The window passes
+// its live desktop's theme; brontel-render draws with the colours the design records.
+QImage drawCell(const Design& design, const CellRequest& request, const DesktopTheme& theme);
+QImage drawCell(const Design& design, const CellRequest& request);
 
 }  // namespace brontel

@@ -12,9 +12,9 @@ struct StrictJsonProblem {
     std::string what;
 };
 
-// Checks a text that has already parsed as JSON for raw control characters (U+0000 to
-// U+001F) inside strings and for a key repeated within one object, which would otherwise
-// silently keep only its last value. Nothing when the text keeps both rules.
+// Checks a text that has already parsed as JSON by the rules of checkJsonText: no raw control
+// character in a string, no lone surrogate escape, no key repeated within one object, which
+// would otherwise silently keep only its last value. Nothing when the text keeps them.
 std::optional<StrictJsonProblem> findStrictJsonProblem(const QByteArray& json);
 
 }  // namespace brontel

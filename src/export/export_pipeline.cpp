@@ -40,30 +40,57 @@ auto started(const Work& work, ExportThreads threads) {
     return result;
 }
 
+// The cells of every scale of `options`, as laid out for the skin.
+std::vector<CellRequest> requestsOf(const ExportOptions& options, bool withCaption) {
+    std::vector<CellRequest> requests;
+    for (const int scale : options.scales) {
+        for (ButtonState state : kButtonStates)
+            requests.push_back({state, scale, options.format, withCaption});
+    }
+    return requests;
+}
+
 // The cells of every scale, in the order of the options' scales, each painted on a thread
 // of its own when the export has threads: a cell's painting shares nothing with another's.
-std::vector<PerState<QImage>> paintAllCells(const ExportOptions& options, bool withCaption,
+std::vector<PerState<QImage>> paintAllCells(const std::vector<CellRequest>& requests,
                                             const CellPainter& paintCell, ExportThreads threads) {
-    std::vector<PerState<std::future<QImage>>> painting(options.scales.size());
-    for (std::size_t i = 0; i < options.scales.size(); ++i) {
-        for (ButtonState state : kButtonStates) {
-            const CellRequest request{state, options.scales[i], options.format, withCaption};
-            painting[i][indexOf(state)] =
-                started([&paintCell, request] { return paintCell(request); }, threads);
-        }
+    std::vector<std::future<QImage>> painting;
+    painting.reserve(requests.size());
+    for (const CellRequest& request : requests) {
+        painting.push_back(started([&paintCell, request] { return paintCell(request); }, threads));
     }
     // Every cell is done before any result is taken, so none is still painting through
     // `paintCell` should taking one throw.
-    for (auto& scale : painting) {
-        for (std::future<QImage>& cell : scale) cell.wait();
-    }
-    std::vector<PerState<QImage>> cells(options.scales.size());
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        for (ButtonState state : kButtonStates) {
-            cells[i][indexOf(state)] = painting[i][indexOf(state)].get();
-        }
+    for (std::future<QImage>& cell : painting) cell.wait();
+    std::vector<PerState<QImage>> cells(requests.size() / kButtonStates.size());
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        cells[i / kButtonStates.size()][indexOf(requests[i].state)] = painting[i].get();
     }
     return cells;
+}
+
+// Which image could not be drawn, named by its state and its file: a cell the painter could
+// not draw (memory ran out, or its caption's font could not be loaded) is never written.
+std::optional<QString> firstCellNotDrawn(const ExportOptions& options,
+                                         const std::vector<CellRequest>& requests,
+                                         const std::vector<PerState<QImage>>& cells,
+                                         const ButtonLook& look) {
+    static const PerState<const char*> kStates{"正常 (normal)", "点燃 (hot)", "按下 (pressed)",
+                                               "禁止 (disabled)"};
+    if (hasNoPixels(look)) return std::nullopt;
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const CellRequest& request = requests[i];
+        if (!cells[i / kButtonStates.size()][indexOf(request.state)].isNull()) continue;
+        const QString file = options.layout == SheetLayout::Files
+                                 ? stateImageFileName(request.state, options.format)
+                                 : sheetFileName(options.format);
+        return QStringLiteral(
+                   "the %1 image of \"%2\" could not be drawn: memory ran out, or "
+                   "its caption's font could not be loaded")
+            .arg(QString::fromUtf8(kStates[indexOf(request.state)]),
+                 scaledFileName(file, request.scale));
+    }
+    return std::nullopt;
 }
 
 // A file still to be encoded, on a thread of its own.
@@ -97,8 +124,12 @@ void encodeScale(const ExportOptions& options, int scale, const PerState<QImage>
 // encoded on its own.
 bool addImages(const ExportOptions& options, bool withCaption, const ButtonLook& look,
                const CellPainter& paintCell, ExportThreads threads, ExportFiles& result) {
-    const std::vector<PerState<QImage>> cells =
-        paintAllCells(options, withCaption, paintCell, threads);
+    const std::vector<CellRequest> requests = requestsOf(options, withCaption);
+    const std::vector<PerState<QImage>> cells = paintAllCells(requests, paintCell, threads);
+    if (const auto failed = firstCellNotDrawn(options, requests, cells, look)) {
+        result.problem = *failed;
+        return false;
+    }
     std::vector<PendingFile> pending;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         encodeScale(options, options.scales[i], cells[i], threads, pending);
@@ -155,6 +186,12 @@ void addSkin(const ExportOptions& options, const ExportOptions& wanted, const Bu
 
 }  // namespace
 
+std::vector<CellRequest> cellRequestsOf(const ExportOptions& options, const ButtonLook& look) {
+    const SkinStretch stretch = skinStretchOf(look, options.kit);
+    const bool withCaption = options.kit == SkinKit::None || !stretch.stretches;
+    return requestsOf(withSkinLayout(options, stretch), withCaption);
+}
+
 ExportFiles buildExportFiles(const ExportOptions& options, const ButtonLook& look,
                              const CellPainter& paintCell, ExportThreads threads) {
     ExportFiles result;
@@ -178,8 +215,9 @@ std::vector<OutputFile> outputFilesOf(const std::vector<ExportFile>& files) {
 }
 
 std::optional<FileSetFailure> writeExportFiles(const QString& folder,
-                                               const std::vector<ExportFile>& files) {
-    return writeFileSet(QFile::encodeName(folder).toStdString(), outputFilesOf(files));
+                                               const std::vector<ExportFile>& files,
+                                               const LockWait& wait) {
+    return writeFileSet(QFile::encodeName(folder).toStdString(), outputFilesOf(files), wait);
 }
 
 }  // namespace brontel

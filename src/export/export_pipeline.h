@@ -48,6 +48,9 @@ struct ExportFiles {
                                      // keeps the design's size
 };
 
+// Every cell an export with these options paints, scale by scale in state order.
+std::vector<CellRequest> cellRequestsOf(const ExportOptions& options, const ButtonLook& look);
+
 // Draws and encodes every file the options ask for: for each scale, the four state images
 // (or one sheet of them), named with the "@<scale>x" suffix above 1, and the skin's style
 // sheet when one is asked for. A skin that stretches gets its images without the caption.
@@ -59,9 +62,11 @@ ExportFiles buildExportFiles(const ExportOptions& options, const ButtonLook& loo
 // The files as the set writer takes them, each named in the system's encoding.
 std::vector<OutputFile> outputFilesOf(const std::vector<ExportFile>& files);
 
-// Writes the files into the existing `folder` as one set, all or none. A failure names the
-// file (or the folder) and the system's reason; see writeFileSet.
+// Writes the files into the existing `folder` as one set, all or none, waiting for another
+// run's lock as `wait` allows. A failure names the file (or the folder) and the system's
+// reason; see writeFileSet.
 std::optional<FileSetFailure> writeExportFiles(const QString& folder,
-                                               const std::vector<ExportFile>& files);
+                                               const std::vector<ExportFile>& files,
+                                               const LockWait& wait = {});
 
 }  // namespace brontel

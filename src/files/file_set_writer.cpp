@@ -5,213 +5,131 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <memory>
-#include <random>
 #include <set>
-#include <vector>
 
-#include "files/folder_lock.h"
+#include "files/file_writing.h"
+#include "files/leftovers.h"
+#include "files/locked_folder.h"
+#include "files/set_entries.h"
+#include "files/set_journal.h"
+#include "files/staging_folder.h"
 
 namespace brontel {
 namespace {
 
 using Cause = FileSetFailure::Cause;
 
-FileSetFailure systemFailure(Cause cause, const std::string& name, int error) {
-    return {cause, name, error, std::strerror(error)};
+std::vector<std::string> namesOf(std::span<const OutputFile> files) {
+    std::vector<std::string> names;
+    names.reserve(files.size());
+    for (const OutputFile& file : files) names.push_back(file.name);
+    return names;
 }
 
-// What stands at a name instead of a file, in a user's words.
-std::string kindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "not a regular file but a folder";
-    if (S_ISFIFO(mode)) return "not a regular file but a FIFO";
-    if (S_ISSOCK(mode)) return "not a regular file but a socket";
-    return "not a regular file but a device";
-}
-
-// Nothing when the name may take the new file: free, a link (replaced itself, never
-// followed) or a file we may write.
-std::optional<FileSetFailure> checkName(int folder, const std::string& name) {
-    struct stat info {};
-    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (errno == ENOENT) return std::nullopt;
-        return systemFailure(Cause::System, name, errno);
-    }
-    if (S_ISLNK(info.st_mode)) return std::nullopt;
-    if (!S_ISREG(info.st_mode))
-        return FileSetFailure{Cause::NotRegular, name, 0, kindOf(info.st_mode)};
-    // A file made read-only is kept, as the user asked by making it so.
-    if (::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES) {
-        return systemFailure(Cause::System, name, EACCES);
-    }
-    return std::nullopt;
-}
-
-std::string temporaryName(const std::string& name) {
-    static thread_local std::mt19937_64 random{std::random_device{}()};
-    constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string suffix(8, 'x');
-    for (char& c : suffix) c = kLetters[random() % (sizeof kLetters - 1)];
-    return "." + name + "." + suffix + ".tmp";
-}
-
-bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            if (written == 0) errno = EIO;
-            return false;
-        }
-        bytes = bytes.subspan(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// A file written under a temporary name, waiting to take its own.
-struct StagedFile {
-    std::string name;
-    std::string temporary;
-    int fd = -1;
-    bool renamed = false;
-};
-
-// The temporaries of one set; whatever did not take its name is removed with it.
-class StagedSet {
+// The temporaries of one set in its folder; whatever did not take its name is removed with
+// it, and so is the journal once the set is done or abandoned.
+class TemporarySet {
 public:
-    explicit StagedSet(int folder) : folder_(folder) {}
-    ~StagedSet() {
-        for (StagedFile& file : files_) {
-            if (file.fd >= 0) ::close(file.fd);
-            if (!file.renamed) ::unlinkat(folder_, file.temporary.c_str(), 0);
+    TemporarySet(int folder, std::vector<std::string> names)
+        : folder_(folder),
+          token_(newSetToken()),
+          names_(std::move(names)),
+          fds_(names_.size(), -1) {}
+    ~TemporarySet() {
+        for (std::size_t i = 0; i < names_.size(); ++i) {
+            if (fds_[i] >= 0) ::close(fds_[i]);
+            if (i >= named_) ::unlinkat(folder_, temporaryName(token_, i).c_str(), 0);
         }
+        if (journaled_) ::unlinkat(folder_, journalName(token_).c_str(), 0);
     }
-    StagedSet(const StagedSet&) = delete;
-    StagedSet& operator=(const StagedSet&) = delete;
+    TemporarySet(const TemporarySet&) = delete;
+    TemporarySet& operator=(const TemporarySet&) = delete;
 
-    std::optional<FileSetFailure> stage(const OutputFile& file);
-    void startWriteOut() const;
-    std::optional<FileSetFailure> makeDurable(Durability durability);
-    std::optional<FileSetFailure> close();
-    // `syncFolder` makes the new names durable at once; a group flushes them all later.
-    std::optional<FileSetFailure> renameAll(bool syncFolder = true);
+    std::optional<FileSetFailure> write(std::size_t index, std::span<const std::uint8_t> bytes) {
+        const std::string temporary = temporaryName(token_, index);
+        fds_[index] = ::openat(folder_, temporary.c_str(), kNewFileFlags, 0644);
+        if (fds_[index] < 0) return newFileFailure(names_[index], errno);
+        if (!writeAll(fds_[index], bytes)) return systemFailure(names_[index], errno);
+        return std::nullopt;
+    }
+
+    // The new files, made durable and closed; some file systems report a failed write only
+    // when the file is closed.
+    std::optional<FileSetFailure> makeDurable(Durability durability) {
+        if (durability == Durability::SyncFileSystem && ::syncfs(folder_) != 0 && errno != ENOSYS)
+            return systemFailure({}, errno);
+        std::optional<FileSetFailure> failure;
+        for (std::size_t i = 0; i < names_.size(); ++i) {
+            const bool synced = durability == Durability::SyncFileSystem || ::fsync(fds_[i]) == 0;
+            if (!synced && !failure) failure = systemFailure(names_[i], errno);
+            if (::close(fds_[i]) != 0 && !failure) failure = systemFailure(names_[i], errno);
+            fds_[i] = -1;
+        }
+        return failure;
+    }
+
+    // From here on the set is written: a run killed after this leaves a set the next run
+    // completes. One file needs no journal, its rename being whole by itself.
+    std::optional<FileSetFailure> writeJournal() {
+        if (names_.size() < 2) return std::nullopt;
+        std::vector<JournalEntry> entries;
+        for (std::size_t i = 0; i < names_.size(); ++i)
+            entries.push_back({temporaryName(token_, i), names_[i]});
+        journaled_ = true;
+        return writeDurableFile(folder_, journalName(token_), journalText(entries));
+    }
+
+    // The new names must reach the disk themselves, not only the files' contents.
+    std::optional<FileSetFailure> renameAll() {
+        for (; named_ < names_.size(); ++named_) {
+            const std::string temporary = temporaryName(token_, named_);
+            if (::renameat(folder_, temporary.c_str(), folder_, names_[named_].c_str()) != 0)
+                return systemFailure(names_[named_], errno);
+        }
+        if (::fsync(folder_) != 0) return systemFailure({}, errno);
+        return std::nullopt;
+    }
 
 private:
     int folder_;
-    std::vector<StagedFile> files_;
+    std::string token_;
+    std::vector<std::string> names_;
+    std::vector<int> fds_;
+    std::size_t named_ = 0;  // files before this one have taken their names
+    bool journaled_ = false;
 };
-
-std::optional<FileSetFailure> StagedSet::stage(const OutputFile& file) {
-    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY;
-    StagedFile staged{file.name, {}, -1, false};
-    for (int attempt = 0; attempt < 100 && staged.fd < 0; ++attempt) {
-        staged.temporary = temporaryName(file.name);
-        staged.fd = ::openat(folder_, staged.temporary.c_str(), kFlags, 0644);
-        if (staged.fd < 0 && errno != EEXIST) break;
-    }
-    if (staged.fd < 0) {
-        const int error = errno;
-        const bool folderRefuses = error == EACCES || error == EPERM || error == EROFS;
-        return systemFailure(folderRefuses ? Cause::Folder : Cause::System, file.name, error);
-    }
-    files_.push_back(staged);
-    if (!writeAll(staged.fd, file.bytes)) return systemFailure(Cause::System, file.name, errno);
-    return std::nullopt;
-}
-
-// Only a hint to the kernel, which would otherwise hold the bytes until the flush: a failed
-// write-out is reported by that flush.
-void StagedSet::startWriteOut() const {
-    for (const StagedFile& file : files_) {
-        ::sync_file_range(file.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-    }
-}
-
-std::optional<FileSetFailure> StagedSet::makeDurable(Durability durability) {
-    if (durability == Durability::SyncFileSystem) {
-        if (::syncfs(folder_) == 0) return std::nullopt;
-        if (errno != ENOSYS) return systemFailure(Cause::System, {}, errno);
-    }
-    for (const StagedFile& file : files_) {
-        if (::fsync(file.fd) != 0) return systemFailure(Cause::System, file.name, errno);
-    }
-    return std::nullopt;
-}
-
-// Some file systems report a failed write only when the file is closed.
-std::optional<FileSetFailure> StagedSet::close() {
-    std::optional<FileSetFailure> failure;
-    for (StagedFile& file : files_) {
-        if (::close(file.fd) != 0 && !failure)
-            failure = systemFailure(Cause::System, file.name, errno);
-        file.fd = -1;
-    }
-    return failure;
-}
-
-std::optional<FileSetFailure> StagedSet::renameAll(bool syncFolder) {
-    for (StagedFile& file : files_) {
-        if (::renameat(folder_, file.temporary.c_str(), folder_, file.name.c_str()) != 0) {
-            return systemFailure(Cause::System, file.name, errno);
-        }
-        file.renamed = true;
-    }
-    // The new names themselves must reach the disk, not only the files' contents.
-    if (syncFolder && ::fsync(folder_) != 0) return systemFailure(Cause::System, {}, errno);
-    return std::nullopt;
-}
-
-std::optional<FileSetFailure> checkNames(int folder, std::span<const OutputFile> files) {
-    for (const OutputFile& file : files) {
-        if (auto failure = checkName(folder, file.name)) return failure;
-    }
-    return std::nullopt;
-}
 
 std::optional<FileSetFailure> writeLocked(int folder, std::span<const OutputFile> files,
                                           Durability durability) {
-    if (auto failure = checkNames(folder, files)) return failure;
-    StagedSet set(folder);
-    for (const OutputFile& file : files) {
-        if (auto failure = set.stage(file)) return failure;
+    if (auto failure = checkNames(folder, namesOf(files))) return failure;
+    TemporarySet set(folder, namesOf(files));
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (auto failure = set.write(i, files[i].bytes)) return failure;
     }
     if (auto failure = set.makeDurable(durability)) return failure;
-    if (auto failure = set.close()) return failure;
+    if (auto failure = set.writeJournal()) return failure;
+    // The temporaries' and the journal's names, before any file takes its own.
+    if (::fsync(folder) != 0) return systemFailure({}, errno);
     return set.renameAll();
 }
 
 }  // namespace
 
 std::optional<FileSetFailure> writeFileSet(const std::string& folder,
-                                           std::span<const OutputFile> files,
+                                           std::span<const OutputFile> files, const LockWait& wait,
                                            Durability durability) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return systemFailure(Cause::Folder, {}, errno);
-    std::optional<FileSetFailure> failure;
-    {
-        const FolderLock lock(fd);
-        if (!lock.held()) {
-            failure = FileSetFailure{Cause::Folder, {}, lock.error(), lock.problem()};
-        } else {
-            failure = writeLocked(fd, files, durability);
-        }
-    }
-    ::close(fd);
-    return failure;
+    const LockedFolder locked(AT_FDCWD, folder, LockedFolder::Links::Follow, wait);
+    if (locked.failure()) return locked.failure();
+    clearLeftovers(locked.fd(), namesOf(files));
+    return writeLocked(locked.fd(), files, durability);
 }
 
-// One set of a group: its folder, open until the group is done, and its staged files.
+// One set of a group: its new folder, open and locked until the set takes its place.
 struct FileSetGroup::StagedFolder {
-    StagedFolder(int fd, std::vector<std::string> names)
-        : fd(fd), names(std::move(names)), set(std::make_unique<StagedSet>(fd)) {}
-    ~StagedFolder() {
-        set.reset();
-        ::close(fd);
-    }
-    int fd;
-    std::vector<std::string> names;
-    std::unique_ptr<StagedSet> set;  // removes whatever did not take its name
+    std::string folderName;
+    StagingFolder staging;
 };
 
 FileSetGroup::FileSetGroup() = default;
@@ -219,20 +137,14 @@ FileSetGroup::~FileSetGroup() = default;
 FileSetGroup::FileSetGroup(FileSetGroup&&) noexcept = default;
 FileSetGroup& FileSetGroup::operator=(FileSetGroup&&) noexcept = default;
 
-std::optional<FileSetFailure> FileSetGroup::stage(int folder, std::span<const OutputFile> files) {
-    const int fd = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
-    if (fd < 0) return systemFailure(Cause::Folder, {}, errno);
-    std::vector<std::string> names;
-    for (const OutputFile& file : files) names.push_back(file.name);
-    auto staged = std::make_unique<StagedFolder>(fd, std::move(names));
-    if (auto failure = checkNames(fd, files)) return failure;
+std::optional<FileSetFailure> FileSetGroup::stage(int parent, const std::string& folderName,
+                                                  std::span<const OutputFile> files) {
+    auto staged = std::make_unique<StagedFolder>();
+    staged->folderName = folderName;
+    if (auto failure = staged->staging.make(parent)) return failure;
     for (const OutputFile& file : files) {
-        if (auto failure = staged->set->stage(file)) return failure;
+        if (auto failure = staged->staging.write(file.name, file.bytes)) return failure;
     }
-    staged->set->startWriteOut();
-    // Closed now, so a large group holds one descriptor per set; the group's flush makes the
-    // contents durable all the same.
-    if (auto failure = staged->set->close()) return failure;
     sets_.push_back(std::move(staged));
     return std::nullopt;
 }
@@ -249,37 +161,26 @@ std::optional<FileSetFailure> flushFileSystems(const std::vector<int>& folders) 
     std::set<dev_t> flushed;
     for (int folder : folders) {
         struct stat info {};
-        if (::fstat(folder, &info) != 0) return systemFailure(Cause::System, {}, errno);
+        if (::fstat(folder, &info) != 0) return systemFailure({}, errno);
         if (!flushed.insert(info.st_dev).second) continue;
         if (::syncfs(folder) == 0) continue;
-        if (errno != ENOSYS) return systemFailure(Cause::System, {}, errno);
+        if (errno != ENOSYS) return systemFailure({}, errno);
         ::sync();
     }
     return std::nullopt;
 }
 
-// Renames the set's files under its folder's lock, so a rival run's set and this one each
-// land whole; the names are checked again, as something may have taken one meanwhile.
-std::optional<FileSetFailure> renameLocked(int folder, const std::vector<std::string>& names,
-                                           StagedSet& set) {
-    const FolderLock lock(folder);
-    if (!lock.held()) return FileSetFailure{Cause::Folder, {}, lock.error(), lock.problem()};
-    for (const std::string& name : names) {
-        if (auto failure = checkName(folder, name)) return failure;
-    }
-    return set.renameAll(false);
-}
-
 }  // namespace
 
-std::vector<std::optional<FileSetFailure>> FileSetGroup::commit() {
+std::vector<std::optional<FileSetFailure>> FileSetGroup::commit(const LockWait& wait) {
     std::vector<std::optional<FileSetFailure>> results(sets_.size());
     std::vector<int> folders;
-    for (const auto& staged : sets_) folders.push_back(staged->fd);
+    for (const auto& staged : sets_) folders.push_back(staged->staging.fd());
     auto failure = flushFileSystems(folders);
     for (std::size_t i = 0; i < sets_.size(); ++i) {
+        StagedFolder& set = *sets_[i];
         results[i] = failure;
-        if (!results[i]) results[i] = renameLocked(sets_[i]->fd, sets_[i]->names, *sets_[i]->set);
+        if (!results[i]) results[i] = set.staging.takePlace(set.folderName, wait);
     }
     if (!failure) failure = flushFileSystems(folders);
     for (auto& result : results) {

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "files/file_set_failure.h"
+#include "files/folder_lock.h"
+
 namespace brontel {
 
 // One file of a set: its name inside the output folder and the bytes it is to hold.
@@ -15,38 +18,34 @@ struct OutputFile {
     std::span<const std::uint8_t> bytes;
 };
 
-// How the staged files are made durable before they take their names: one flush of the
-// whole file system holding the folder (syncfs), or an fsync of each file. Both are kept
-// for the benchmark that chose between them.
-enum class Durability { SyncFileSystem, SyncEachFile };
-
-// Why a set was not written.
-struct FileSetFailure {
-    enum class Cause {
-        Folder,      // the folder cannot be opened, locked or written in
-        NotRegular,  // something other than a file or a link stands at a file's name
-        System,      // a call on one file failed
-    };
-    Cause cause = Cause::System;
-    std::string fileName;  // the file concerned; empty when the folder itself failed
-    int error = 0;         // errno of the failing call; 0 for Cause::NotRegular
-    std::string reason;    // the system's own words, or what stands at the name
-};
+// How a set's files are made durable before they take their names: an fsync of each file,
+// which waits for this set's bytes alone, or one flush of the whole file system holding the
+// folder (syncfs), which also waits for every other writer's. The second is kept for the
+// benchmark that compares them on a busy disk.
+enum class Durability { SyncEachFile, SyncFileSystem };
 
 // Writes every file of the set into `folder` (a local path), or none of them. Under the
-// folder's lock, each file is written to a new temporary file beside its name, all are made
-// durable, and then each is renamed onto its name. A rename replaces a link at the name
-// itself and never writes through it, so a planted link cannot redirect an image. A name
-// held by a folder, FIFO, device or socket refuses the whole set before anything is written;
-// so does an existing file that may not be written.
+// folder's lock (waited for as `wait` allows), it first completes or removes whatever a
+// killed run left there (see clearLeftovers); then each file is written to a new temporary
+// file beside its name and made durable, a journal listing where they go is written and made
+// durable, and each file is renamed onto its name. A run killed at any instant thus leaves
+// the old set whole, or a set the next run into the folder completes. A rename replaces a
+// link at the name itself and never writes through it, so a planted link cannot redirect a
+// file. A name held by a folder, FIFO, device or socket refuses the whole set before
+// anything is written; so does an existing file that may not be written.
 std::optional<FileSetFailure> writeFileSet(const std::string& folder,
                                            std::span<const OutputFile> files,
-                                           Durability durability = Durability::SyncFileSystem);
+                                           const LockWait& wait = {},
+                                           Durability durability = Durability::SyncEachFile);
 
-// Many sets, each written into its own folder with the guarantees of writeFileSet, made
-// durable together: one flush of the file system before any file takes its name and one
-// after, instead of two flushes per set, which is what makes a batch of thousands of small
-// sets fast. A set staged but never committed leaves nothing behind.
+// Many sets, each written into a folder of its own (a batch's rows) with the guarantees of
+// writeFileSet, made durable together: one flush of the file system before any set takes
+// its place and one after, instead of flushes per set, which is what makes a batch of
+// thousands of small sets fast. Each set is written into a new hidden folder beside its own
+// and then takes that folder's place at once: moved there when there is none, or exchanged
+// with it (RENAME_EXCHANGE) when it holds nothing but files of the set's names, so a run
+// killed at any instant leaves each row's folder wholly old or wholly new. A folder holding
+// other files as well keeps them, and receives the set as writeFileSet writes one.
 class FileSetGroup {
 public:
     FileSetGroup();
@@ -54,18 +53,21 @@ public:
     FileSetGroup(FileSetGroup&&) noexcept;
     FileSetGroup& operator=(FileSetGroup&&) noexcept;
 
-    // Checks the names and writes the files under temporary names in the open `folder`, of
-    // which the group keeps its own descriptor, and starts their write-out to the disk at
-    // once, so that the disk works while the caller goes on and the commit's flush finds
-    // little left to do. A failure leaves nothing of this set; the set is then not part of
-    // the group.
-    std::optional<FileSetFailure> stage(int folder, std::span<const OutputFile> files);
+    // Writes the files into a new hidden folder inside the open folder `parent`, bound for
+    // its sub-folder `folderName`, and starts their write-out to the disk at once, so that
+    // the disk works while the caller goes on and the commit's flush finds little left to
+    // do. `parent` must stay open until the commit. A failure leaves nothing of this set;
+    // the set is then not part of the group.
+    std::optional<FileSetFailure> stage(int parent, const std::string& folderName,
+                                        std::span<const OutputFile> files);
     // Takes over the sets of `other` after its own, in their order.
     void absorb(FileSetGroup&& other);
     std::size_t size() const { return sets_.size(); }
-    // Flushes once, renames each set's files onto their names under its folder's lock, and
-    // flushes the names. One result per staged set, in staging order; the group is empty after.
-    std::vector<std::optional<FileSetFailure>> commit();
+    // Flushes once, moves each set into its place under its folder's lock (waited for as
+    // `wait` allows; a folder at the name that is a link or no folder fails the set), and
+    // flushes the names. One result per staged set, in staging order; the group is empty
+    // after. Sets never committed are removed with the group.
+    std::vector<std::optional<FileSetFailure>> commit(const LockWait& wait = {});
 
 private:
     struct StagedFolder;

@@ -20,6 +20,10 @@ InputReading failed(InputFailure failure, std::string reason) {
     return reading;
 }
 
+InputReading tooLarge(std::size_t limit) {
+    return failed(InputFailure::TooLarge, "larger than " + std::to_string(limit) + " bytes");
+}
+
 // Closes the descriptor however the reading ends.
 class Descriptor {
 public:
@@ -72,11 +76,12 @@ InputReading readUntrustedFile(const std::string& path, std::size_t limit) {
     if (S_ISDIR(info.st_mode)) return failed(InputFailure::Folder, "it is a folder");
     if (!S_ISREG(info.st_mode)) return failed(InputFailure::NotRegular, "not a regular file");
     const auto claimed = static_cast<std::size_t>(std::max<off_t>(info.st_size, 0));
+    // A file that says it is too large is refused unread; one that grows while it is read is
+    // caught by the byte past the limit.
+    if (claimed > limit) return tooLarge(limit);
     const std::size_t cap = limit == SIZE_MAX ? limit : limit + 1;
     InputReading reading = readUpTo(fd.get(), cap, claimed);
-    if (reading.ok() && reading.bytes.size() > limit) {
-        return failed(InputFailure::TooLarge, "larger than " + std::to_string(limit) + " bytes");
-    }
+    if (reading.ok() && reading.bytes.size() > limit) return tooLarge(limit);
     return reading;
 }
 

@@ -29,7 +29,8 @@ struct InputReading {
 // The whole of a regular file, at most `limit` bytes. Pictures and design files come from
 // anywhere, so the file is opened without waiting (a FIFO would wait for a writer forever)
 // and judged by the descriptor actually opened, not by its name, so nothing can be swapped
-// in between. Only `limit` + 1 bytes are ever read, whatever the file claims to hold.
+// in between. A file larger than `limit` is refused before a byte is read; one that grows
+// while it is read costs at most `limit` + 1 bytes.
 InputReading readUntrustedFile(const std::string& path, std::size_t limit);
 
 }  // namespace brontel

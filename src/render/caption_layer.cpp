@@ -1,10 +1,16 @@
 #include "render/caption_layer.h"
 
 #include <QColor>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QHash>
 #include <QPainter>
 #include <QString>
+#include <mutex>
+#include <new>
 
 #include "render/caption_font.h"
+#include "render/caption_part.h"
 #include "render/surface.h"
 
 namespace brontel {
@@ -54,11 +60,12 @@ QString captionLayoutText(const FaceStyle& style) {
 struct CaptionPass {
     QString text;
     int flags;
-    QPointF turnAbout;  // where the level text starts; unused when not turned
+    QRectF rect;
+    QPointF turnAbout;  // where the level text starts, from rect's corner; unused when not turned
     qreal degrees;      // counter-clockwise, as the font's escapement counts
 };
 
-void drawLayer(QPainter& painter, const CaptionPass& pass, const QRect& rect, Colour colour) {
+void drawLayer(QPainter& painter, const CaptionPass& pass, const QRectF& rect, Colour colour) {
     painter.save();
     if (pass.degrees != 0) {
         const QPointF pivot = pass.turnAbout + QPointF(rect.topLeft());
@@ -72,24 +79,57 @@ void drawLayer(QPainter& painter, const CaptionPass& pass, const QRect& rect, Co
 }
 
 // A turned caption is laid out as if level and turned about the top-left corner of the
-// level text, so it starts where the level caption would start.
-QPointF turnOrigin(QPainter& painter, const CaptionPass& pass, const QRect& textRect) {
-    const QRectF level = painter.boundingRect(QRectF(textRect), pass.flags, pass.text);
-    return level.topLeft() - QPointF(textRect.topLeft());
+// level text, so it starts where the level caption would start: a piece of a long line turns
+// about where the whole line starts.
+QPointF turnOrigin(QPainter& painter, const CaptionPass& pass, const CaptionPart& part) {
+    const QRectF level = painter.boundingRect(pass.rect, pass.flags, pass.text);
+    const QPointF start(part.lineStart.value_or(level.left()), level.top());
+    return start - pass.rect.topLeft();
 }
 
 CaptionPass captionPass(QPainter& painter, const FaceStyle& style, const SystemFont& font,
-                        const QRect& textRect) {
-    CaptionPass pass{captionLayoutText(style), captionFlags(style), {}, font.escapement / 10.0};
-    if (pass.degrees != 0) pass.turnAbout = turnOrigin(painter, pass, textRect);
+                        const QRect& textRect, const QRect& clip) {
+    const QString text = captionLayoutText(style);
+    const qreal degrees = font.escapement / 10.0;
+    const CaptionPart part =
+        visibleCaptionPart({text, captionFlags(style), painter.font(), textRect, clip, degrees});
+    CaptionPass pass{part.text, part.flags, part.rect, {}, degrees};
+    if (pass.degrees != 0) pass.turnAbout = turnOrigin(painter, pass, part);
     return pass;
+}
+
+// The installed family Qt must draw `family` in: the family itself or its first installed
+// substitute; empty when none is installed under that very name (a font the system lacks,
+// or one asked for by a translated name), which is not checked. Asking the font database
+// costs a font configuration lookup, so each family is looked up once.
+QString familyToDrawIn(const QString& family) {
+    static std::mutex mutex;
+    static QHash<QString, QString> known;
+    const std::lock_guard lock(mutex);
+    if (const auto found = known.constFind(family); found != known.cend()) return *found;
+    static const QStringList installed = QFontDatabase::families();
+    QString result;
+    for (const QString& candidate : QStringList{family} + QFont::substitutes(family)) {
+        if (!QFontDatabase::hasFamily(candidate)) continue;
+        if (installed.contains(candidate, Qt::CaseInsensitive)) result = candidate;
+        break;
+    }
+    known.insert(family, result);
+    return result;
+}
+
+// Whether Qt draws the caption in the font asked for: a font the system has that could not be
+// loaded (its file could not be mapped, for want of memory) is silently replaced by another.
+bool fontLoaded(const QFont& font) {
+    const QString family = familyToDrawIn(font.family());
+    return family.isEmpty() || QFontInfo(font).family().compare(family, Qt::CaseInsensitive) == 0;
 }
 
 // Draws the white or black copy of the caption and returns where the main layer goes:
 // embossed text stands one pixel right of and below its white copy. The offsets are design
 // pixels, `pixelRatio` device pixels each.
-QRect drawEffectLayer(QPainter& painter, const CaptionPass& pass, const QRect& textRect, int effect,
-                      int pixelRatio) {
+QRectF drawEffectLayer(QPainter& painter, const CaptionPass& pass, int effect, int pixelRatio) {
+    const QRectF& textRect = pass.rect;
     const int one = pixelRatio, two = 2 * pixelRatio;
     switch (static_cast<TextEffect>(effect)) {
         case TextEffect::Engraved:
@@ -109,18 +149,25 @@ QRect drawEffectLayer(QPainter& painter, const CaptionPass& pass, const QRect& t
 
 }  // namespace
 
-void drawCaption(QImage& surface, const FaceStyle& style, const QRect& textRect, const QRect& clip,
+bool drawCaption(QImage& surface, const FaceStyle& style, const QRect& textRect, const QRect& clip,
                  const DesktopTheme& theme) {
-    if (style.caption().empty()) return;
-    const SystemFont font = captionSystemFont(style.font(), theme);
-    QPainter painter(&surface);
-    painter.setClipRect(clip);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(toQFont(font, theme));
-    const CaptionPass pass = captionPass(painter, style, font, textRect);
-    const QRect mainRect =
-        drawEffectLayer(painter, pass, textRect, style.textEffect(), theme.pixelRatio);
-    drawLayer(painter, pass, mainRect, style.textColour());
+    if (style.caption().empty()) return true;
+    try {
+        const SystemFont font = captionSystemFont(style.font(), theme);
+        QPainter painter(&surface);
+        if (!painter.isActive()) return false;
+        painter.setClipRect(clip);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(toQFont(font, theme));
+        if (!fontLoaded(painter.font())) return false;
+        const CaptionPass pass = captionPass(painter, style, font, textRect, clip);
+        const QRectF mainRect =
+            drawEffectLayer(painter, pass, style.textEffect(), theme.pixelRatio);
+        drawLayer(painter, pass, mainRect, style.textColour());
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 }  // namespace brontel

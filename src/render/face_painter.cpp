@@ -19,6 +19,13 @@ QRect shrunk(const QRect& rect, int by) {
     return rect.adjusted(by, by, -by, -by);
 }
 
+// Whether a gradient frame is drawn in `client`: a frame style with two colours or more, a
+// positive width and room for its bands.
+bool drawsFrame(const FaceStyle& style, const QRect& client) {
+    return style.border() == border::GradientFrame && style.frameWidth() > 0 &&
+           frameColourList(style).makesGradient() && client.width() >= 2 && client.height() >= 2;
+}
+
 // Draws the gradient frame when the style has one and returns the interior: the client
 // shrunk by the full frame width once the frame is drawn, otherwise the whole client.
 // A frame wider than half an odd-sized client leaves a one-pixel line between its bands
@@ -75,40 +82,48 @@ QImage clientView(QImage& outer, const QRect& clientRect) {
 
 }  // namespace
 
+PictureNeed pictureNeedOf(const FaceStyle& style, QSize outerSize, const DesktopTheme& theme) {
+    const QRect client(QPoint(0, 0),
+                       clientRectOf(outerSize, style.border(), theme.pixelRatio).size());
+    const QRect interior = drawsFrame(style, client) ? shrunk(client, style.frameWidth()) : client;
+    return {style.pictureMode(), interior.size(), theme.pixelRatio,
+            effectiveBackColour(style.backColour(), theme)};
+}
+
 QRect clientRectOf(QSize outerSize, int border, int pixelRatio) {
     const int edge = edgeWidth(border) * pixelRatio;
     const QRect client = QRect(QPoint(0, 0), outerSize).adjusted(edge, edge, -edge, -edge);
     return client.isEmpty() ? QRect() : client;
 }
 
-void paintFace(Face& face, QImage& client, const QRect& updateArea, const DesktopTheme& theme) {
+bool paintFace(Face& face, QImage& client, const QRect& updateArea, const DesktopTheme& theme) {
     const QRect updateBox = updateArea & client.rect();
-    if (updateBox.isEmpty()) return;
+    if (updateBox.isEmpty()) return true;
     const Colour background = effectiveBackColour(face.style.backColour(), theme);
     const QRect interior = paintFrame(face.style, client, updateBox, background);
     const QRect interiorClip = updateBox & interior;
-    if (interiorClip.isEmpty()) return;
+    if (interiorClip.isEmpty()) return true;
     const QRegion uncovered =
         paintBackgroundLayer(face, client, interior, interiorClip, background, theme.pixelRatio);
     fillRegion(client, uncovered, background);
-    drawCaption(client, face.style, interior, interiorClip, theme);
+    return drawCaption(client, face.style, interior, interiorClip, theme);
 }
 
-void renderFace(Face& face, QImage& outer, const QRect& updateArea, const DesktopTheme& theme) {
+bool renderFace(Face& face, QImage& outer, const QRect& updateArea, const DesktopTheme& theme) {
     const QRect updateBox = updateArea & outer.rect();
-    if (updateBox.isEmpty() || !isPaintableSurface(outer)) return;
+    if (updateBox.isEmpty() || !isPaintableSurface(outer)) return true;
     drawDesktopEdge(outer, face.style.border(), updateBox, theme);
     const QRect clientRect = clientRectOf(outer.size(), face.style.border(), theme.pixelRatio);
-    if (clientRect.isEmpty()) return;
+    if (clientRect.isEmpty()) return true;
     QImage client = clientView(outer, clientRect);
-    paintFace(face, client, updateBox.translated(-clientRect.topLeft()), theme);
+    return paintFace(face, client, updateBox.translated(-clientRect.topLeft()), theme);
 }
 
 QImage renderFace(Face& face, QSize outerSize, const DesktopTheme& theme) {
     if (outerSize.width() <= 0 || outerSize.height() <= 0) return {};
     QImage outer(outerSize, QImage::Format_RGB32);
     if (outer.isNull()) return {};
-    renderFace(face, outer, outer.rect(), theme);
+    if (!renderFace(face, outer, outer.rect(), theme)) return {};
     return outer;
 }
 

@@ -15,17 +15,23 @@ namespace brontel {
 // room.
 QRect clientRectOf(QSize outerSize, int border, int pixelRatio);
 
+// What a paint of the whole face at `outerSize` asks of its picture: the placement, the
+// interior inside the border and gradient frame, the pixel ratio and the background colour.
+PictureNeed pictureNeedOf(const FaceStyle& style, QSize outerSize, const DesktopTheme& theme);
+
 // Paints the face's client area onto `client` (whose pixels are client coordinates,
 // format RGB32), touching only pixels inside `updateArea`. Every pixel inside the area is
-// painted, so the surface never needs erasing first.
-void paintFace(Face& face, QImage& client, const QRect& updateArea, const DesktopTheme& theme);
+// painted, so the surface never needs erasing first. False when the caption could not be
+// drawn as asked (see drawCaption); the rest is painted all the same.
+bool paintFace(Face& face, QImage& client, const QRect& updateArea, const DesktopTheme& theme);
 
 // The whole face at its outer size: the desktop edge of borders 1 to 5 and the client area
-// inside it, limited to `updateArea` (outer coordinates). `outer` must be RGB32.
-void renderFace(Face& face, QImage& outer, const QRect& updateArea, const DesktopTheme& theme);
+// inside it, limited to `updateArea` (outer coordinates). `outer` must be RGB32. False as
+// paintFace.
+bool renderFace(Face& face, QImage& outer, const QRect& updateArea, const DesktopTheme& theme);
 
-// A new RGB32 image of the whole face; a null image when either side is not positive or
-// the image cannot be allocated.
+// A new RGB32 image of the whole face; a null image when either side is not positive, the
+// image cannot be allocated or the caption could not be drawn as asked.
 QImage renderFace(Face& face, QSize outerSize, const DesktopTheme& theme);
 
 }  // namespace brontel

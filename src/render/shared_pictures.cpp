@@ -133,6 +133,39 @@ std::shared_ptr<const ShownPicture> sharedShownPicture(std::span<const std::uint
     return nullptr;
 }
 
+std::vector<Holder> holdShownPictures(std::span<const PictureUse> uses) {
+    // Equal bytes held apart (states read from different files) are one picture.
+    std::map<const std::uint8_t*, QByteArray> digests;
+    std::map<QByteArray, std::vector<std::size_t>> byPicture;
+    for (std::size_t i = 0; i < uses.size(); ++i) {
+        auto [digest, added] = digests.try_emplace(uses[i].bytes.data());
+        if (added) digest->second = pictureDigest(uses[i].bytes);
+        byPicture[digest->second].push_back(i);
+    }
+    std::vector<Holder> held;
+    for (const auto& [digest, indexes] : byPicture) {
+        std::vector<PictureNeed> missing;
+        for (const std::size_t i : indexes) {
+            if (Holder found = store().find(digest, uses[i].need)) {
+                held.push_back(std::move(found));
+            } else if (std::find(missing.begin(), missing.end(), uses[i].need) == missing.end()) {
+                missing.push_back(uses[i].need);
+            }
+        }
+        if (missing.empty() || store().refusal(digest)) continue;
+        ShownPicturesResult result = decodeShownPictures(uses[indexes.front()].bytes, missing);
+        if (const auto* error = std::get_if<PictureError>(&result)) {
+            store().refuse(digest, *error);
+            continue;
+        }
+        for (ShownPicture& picture : std::get<std::vector<ShownPicture>>(result)) {
+            held.push_back(std::make_shared<const ShownPicture>(std::move(picture)));
+            store().add(digest, held.back());
+        }
+    }
+    return held;
+}
+
 std::optional<std::shared_ptr<const ShownPicture>> knownShownPicture(const QByteArray& digest,
                                                                      const PictureNeed& need) {
     if (Holder found = store().find(digest, need)) return found;

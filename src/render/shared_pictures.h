@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "render/decoded_picture.h"
 #include "render/shown_picture.h"
@@ -21,6 +22,19 @@ QByteArray pictureDigest(std::span<const std::uint8_t> bytes);
 std::shared_ptr<const ShownPicture> sharedShownPicture(std::span<const std::uint8_t> bytes,
                                                        const QByteArray& digest,
                                                        const PictureNeed& need);
+
+// A picture a paint to come will draw: its bytes and what the paint needs of them.
+struct PictureUse {
+    std::span<const std::uint8_t> bytes;
+    PictureNeed need;
+};
+
+// The shown pictures for every use, each distinct picture decoded at most once for all the
+// needs no live picture serves yet, whatever their placements, sizes and backgrounds: the
+// faces painted while the result is held find theirs among the shared pictures. Bytes that
+// are no picture give nothing.
+std::vector<std::shared_ptr<const ShownPicture>> holdShownPictures(
+    std::span<const PictureUse> uses);
 
 // What is already known of the bytes named `digest` for `need`, without decoding: a live
 // picture that serves it, nullptr when the bytes were found to be no picture, nothing when

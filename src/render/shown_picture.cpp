@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <vector>
 
 #include "model/initial_styles.h"
 #include "render/area_average.h"
 #include "render/picture/row_sink.h"
-#include "render/picture_blend.h"
 #include "render/picture_placement.h"
+#include "render/row_flattener.h"
 
 namespace brontel {
 namespace {
@@ -22,18 +23,59 @@ QSize shownPart(QSize natural, const PictureNeed& need) {
     return natural.boundedTo(QSize(width, height));
 }
 
+// Rows laid over the backgrounds the shrunk translucent pictures of one decoding need: each
+// row is laid over each background once, however many sinks shrink it over that background.
+class FlatRows {
+public:
+    void begin(QSize size) {
+        width_ = size.width();
+        // Large pictures are worth each background's table of blends.
+        large_ = std::int64_t{size.width()} * size.height() > (std::int64_t{1} << 16);
+    }
+    void nextRow() { ++row_; }
+    const QRgb* over(Colour background, const QRgb* pixels, int count) {
+        Flattener& flattener = flattenerFor(background);
+        if (flattener.row != row_) {
+            flattener.row = row_;
+            flattener.result = flattener.rows.flatten(pixels, count);
+        }
+        return flattener.result;
+    }
+    bool sawTranslucent(Colour background) {
+        return flattenerFor(background).rows.sawTranslucent();
+    }
+
+private:
+    struct Flattener {
+        RowFlattener rows;
+        std::int64_t row = -1;
+        const QRgb* result = nullptr;
+    };
+    Flattener& flattenerFor(Colour background) {
+        for (Flattener& flattener : flatteners_) {
+            if (flattener.rows.background() == background) return flattener;
+        }
+        flatteners_.push_back({RowFlattener(background, width_, large_)});
+        return flatteners_.back();
+    }
+
+    int width_ = 0;
+    bool large_ = false;
+    std::int64_t row_ = 0;
+    std::deque<Flattener> flatteners_;  // stable addresses while others are added
+};
+
 // Keeps the rows a paint can show as they come out of the decoder.
-class ShownPartSink : public PictureRowSink {
+class ShownPartSink {
 public:
     explicit ShownPartSink(const PictureNeed& need) : need_(need) {}
 
-    bool begin(QSize size, bool alpha) override {
+    bool begin(QSize size, bool alpha) {
         shown_.natural = size;
         alpha_ = alpha;
         if (const auto target = shrunkSize(size, need_)) {
             shown_.shrunk = true;
             averager_.emplace(size, *target);
-            if (alpha) flat_.resize(static_cast<std::size_t>(size.width()));
             return true;
         }
         const auto format = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
@@ -41,18 +83,18 @@ public:
         return !shown_.image.isNull();
     }
 
-    void row(int y, const QRgb* pixels) override {
+    void row(int y, const QRgb* pixels, int width, FlatRows& flat) {
         if (averager_) {
-            averager_->addRow(y, alpha_ ? flattened(pixels, flat_.size()) : pixels);
+            averager_->addRow(y, alpha_ ? flat.over(need_.background, pixels, width) : pixels);
         } else if (y < shown_.image.height()) {
             const auto bytes = static_cast<std::size_t>(shown_.image.width()) * sizeof(QRgb);
             std::memcpy(shown_.image.scanLine(y), pixels, bytes);
         }
     }
 
-    void spacedRow(int y, int firstX, int step, const QRgb* pixels, int count) override {
+    void spacedRow(int y, int firstX, int step, const QRgb* pixels, int count, FlatRows& flat) {
         if (averager_) {
-            const QRgb* opaque = alpha_ ? flattened(pixels, std::size_t(count)) : pixels;
+            const QRgb* opaque = alpha_ ? flat.over(need_.background, pixels, count) : pixels;
             averager_->addSpacedRow(y, firstX, step, opaque, count);
         } else if (y < shown_.image.height()) {
             auto* out = reinterpret_cast<QRgb*>(shown_.image.scanLine(y));
@@ -61,31 +103,22 @@ public:
         }
     }
 
-    ShownPicture take(PictureKind kind) {
+    ShownPicture take(PictureKind kind, FlatRows& flat) {
         shown_.kind = kind;
-        if (averager_) shown_.image = averager_->take();
-        if (translucent_) shown_.laidOver = need_.background;
+        if (averager_) {
+            shown_.image = averager_->take();
+            // Laid over its background before the shrink; a picture with no translucent
+            // pixel suits every background.
+            if (alpha_ && flat.sawTranslucent(need_.background)) shown_.laidOver = need_.background;
+        }
         return std::move(shown_);
     }
 
 private:
-    // The row laid over the background, as the whole picture would be before a shrink. An
-    // opaque row is its own blend.
-    const QRgb* flattened(const QRgb* pixels, std::size_t count) {
-        QRgb opaque = 0xFF000000u;
-        for (std::size_t x = 0; x < count; ++x) opaque &= pixels[x];
-        if (opaque == 0xFF000000u) return pixels;
-        translucent_ = true;
-        flattenRowOver(pixels, flat_.data(), static_cast<int>(count), need_.background);
-        return flat_.data();
-    }
-
     PictureNeed need_;
     ShownPicture shown_;
     bool alpha_ = false;
-    bool translucent_ = false;
     std::optional<AreaAverager> averager_;
-    std::vector<QRgb> flat_;
 };
 
 // Hands every row to each of several sinks, so one decoding serves several needs.
@@ -94,20 +127,28 @@ public:
     explicit TeeSink(std::span<ShownPartSink> sinks) : sinks_(sinks) {}
 
     bool begin(QSize size, bool alpha) override {
+        width_ = size.width();
+        flat_.begin(size);
         return std::all_of(sinks_.begin(), sinks_.end(),
                            [&](ShownPartSink& sink) { return sink.begin(size, alpha); });
     }
 
     void row(int y, const QRgb* pixels) override {
-        for (ShownPartSink& sink : sinks_) sink.row(y, pixels);
+        flat_.nextRow();
+        for (ShownPartSink& sink : sinks_) sink.row(y, pixels, width_, flat_);
     }
 
     void spacedRow(int y, int firstX, int step, const QRgb* pixels, int count) override {
-        for (ShownPartSink& sink : sinks_) sink.spacedRow(y, firstX, step, pixels, count);
+        flat_.nextRow();
+        for (ShownPartSink& sink : sinks_) sink.spacedRow(y, firstX, step, pixels, count, flat_);
     }
+
+    ShownPicture take(ShownPartSink& sink, PictureKind kind) { return sink.take(kind, flat_); }
 
 private:
     std::span<ShownPartSink> sinks_;
+    int width_ = 0;
+    FlatRows flat_;
 };
 
 }  // namespace
@@ -143,7 +184,7 @@ ShownPicturesResult decodeShownPictures(std::span<const std::uint8_t> bytes,
         std::vector<ShownPicture> pictures;
         pictures.reserve(sinks.size());
         for (ShownPartSink& sink : sinks)
-            pictures.push_back(sink.take(std::get<PictureKind>(result)));
+            pictures.push_back(tee.take(sink, std::get<PictureKind>(result)));
         return pictures;
     } catch (const std::bad_alloc&) {
         return PictureError::TooLarge;

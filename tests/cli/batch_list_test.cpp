@@ -47,7 +47,11 @@ TEST(BatchList, CsvRowsFollowTheQuotingRules) {
         {"name,caption\na,\n\nb,x\n", {"2:name=a;", "4:name=b;caption=x;"}},
         {"name,caption\n,x\n", {"2:name=;caption=x;"}},
         {"name,caption\na\nb,x\n",
-         {"2:!list:2:1: 1 fields where the header has 2", "3:name=b;caption=x;"}},
+         {"2:!list:2:1: 1 field where the header has 2", "3:name=b;caption=x;"}},
+        {"name,caption\na,b,c\n", {"2:!list:2:1: 3 fields where the header has 2"}},
+        // A lone CR ends a line as CR LF and LF do, and stays inside a quoted field.
+        {"name,caption\ra,Hi\rb,\"two\rlines\"\r\nc,x",
+         {"2:name=a;caption=Hi;", "3:name=b;caption=two\rlines;", "5:name=c;caption=x;"}},
         {"name,caption\na,b\"c\nb,x\n",
          {"2:!list:2:4: a quote inside an unquoted field", "3:name=b;caption=x;"}},
         {"name,caption\na,\"b\"c\nb,x\n",
@@ -67,8 +71,10 @@ TEST(BatchList, AListThatCannotBeReadSaysWhereAndWhy) {
         {"name,caption\na,\"never closed\n", "list:2:3: the quote is never closed"},
         {"name,,width\n", "list:1:6: a column without a name"},
         {"name,name\n", "list:1:6: column \"name\" named twice"},
-        {"name\n\xFF\xFE\n", "list: not UTF-8 text"},
+        {"name\n\xFF\xFE\n", "list:2:1: not UTF-8 text"},
+        {"name\rok,\xC3\xA4\xED\xA0\x80\n", "list:2:5: not UTF-8 text"},
         {"", "list: empty"},
+        {" \r\n\t\n", "list: empty"},
     };
     for (const auto& [text, message] : cases) {
         const BatchList list = parse(text);
@@ -83,16 +89,19 @@ TEST(BatchList, JsonLinesKeepTheirTypesAndNameBadLines) {
         "\n"
         "{\"name\":\"b\",}\n"
         "[1]\n"
-        "{\"name\":\"c\",\"name\":\"d\"}\n");
+        "{\"name\":\"c\",\"name\":\"d\"}\r"
+        "{\"name\":\"e\"}");
     ASSERT_FALSE(list.error);
     EXPECT_FALSE(list.fromText);
-    ASSERT_EQ(list.rows.size(), 4u);
+    ASSERT_EQ(list.rows.size(), 5u);
     EXPECT_EQ(list.rows[0].cells.size(), 3u);
     EXPECT_TRUE(list.rows[0].problem.empty());
     EXPECT_TRUE(list.rows[0].cells[2].value.isDouble() || list.rows[0].cells[1].value.isDouble());
     EXPECT_THAT(list.rows[1].problem, HasSubstr("list:3:"));
     EXPECT_THAT(list.rows[2].problem, HasSubstr("list:4:1: expected an object"));
     EXPECT_THAT(list.rows[3].problem, HasSubstr("list:5:"));
+    EXPECT_EQ(list.rows[4].line, 6);  // after a lone CR
+    EXPECT_TRUE(list.rows[4].problem.empty());
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(BatchProcess, EachRowWritesWhatASingleRunOfItsDesignWrites) {
     every = with(every, "hot.caption", "Hot");
     QJsonObject font{{"size", 15}, {"bold", true}};
     every = with(every, "pressed.font", font);
-    every = with(every, "disabled.gradientMode", 2);
+    every = with(every, "disabled.gradientMode", "leftToRight");
     every = with(every, "normal.picture", "tile.bmp");
     for (const char* state : {"normal", "hot", "pressed", "disabled"})
         other = with(other, QString(state) + ".caption", "a, \"b\"");
@@ -123,7 +123,8 @@ TEST_F(BatchProcess, EachRowWritesWhatASingleRunOfItsDesignWrites) {
 // Rows naming one picture file share it, read and decoded once; every row still gets the
 // images a single run of its own design draws.
 TEST_F(BatchProcess, RowsSharingAPictureDrawWhatTheirSingleRunsDraw) {
-    const QJsonObject pictured = with(with(base, "hot.picture", "tile.bmp"), "hot.pictureMode", 0);
+    const QJsonObject pictured =
+        with(with(base, "hot.picture", "tile.bmp"), "hot.pictureMode", "topLeft");
     writeDesign("pictured.json", pictured);
     folder.write("list.csv",
                  "name,normal.picture,normal.pictureMode,caption\n"
@@ -136,8 +137,8 @@ TEST_F(BatchProcess, RowsSharingAPictureDrawWhatTheirSingleRunsDraw) {
     ASSERT_EQ(batch.exitCode, 0) << batch.err;
     EXPECT_THAT(batch.err, HasSubstr("list.csv:4: field \"normal.picture\": cannot read picture"));
     const std::pair<const char*, QJsonObject> rows[] = {
-        {"a", with(with(pictured, "normal.picture", "tile.bmp"), "normal.pictureMode", 1)},
-        {"b", with(with(pictured, "normal.picture", "tile.bmp"), "normal.pictureMode", 2)},
+        {"a", with(with(pictured, "normal.picture", "tile.bmp"), "normal.pictureMode", "tiled")},
+        {"b", with(with(pictured, "normal.picture", "tile.bmp"), "normal.pictureMode", "centred")},
         {"c", pictured},
     };
     for (auto [name, design] : rows) {

@@ -112,10 +112,11 @@ TEST_F(RenderProcess, BadInputWritesNothingAndExitsWithTwo) {
         std::string message;
     };
     const Case cases[] = {
-        {{malformed, "-o", out}, malformed.toStdString() + ":3:4: malformed JSON"},
-        {{unknown, "-o", out}, unknown.toStdString() + ": field \"normal.colour\": unknown field"},
-        {{colour, "-o", out}, colour.toStdString() + ": field \"hot.textColour\": \"#12345\""},
-        {{small, "-o", out}, small.toStdString() + ": field \"height\": must be 0 or more"},
+        {{malformed, "-o", out}, malformed.toStdString() + ":3:3: malformed JSON"},
+        {{unknown, "-o", out},
+         unknown.toStdString() + ":1:23: field \"normal.colour\": unknown field"},
+        {{colour, "-o", out}, colour.toStdString() + ":1:24: field \"hot.textColour\": \"#12345\""},
+        {{small, "-o", out}, small.toStdString() + ":1:12: field \"height\": must be 0 or more"},
         {{empty, "-o", out, "--format", "png"}, kNoPixels + "a PNG image needs at least 1 pixel"},
         {{empty, "-o", out, "--kit", "qss"}, kNoPixels + "a skin needs a button"},
         {{empty, "-o", out, "--kit", "css", "--format", "bmp"}, kNoPixels + "a skin needs"},
@@ -266,7 +267,7 @@ TEST_F(RenderProcess, AMissingPictureWarnsAndTheImagesAreStillWritten) {
     const ProcessResult render = run({design, "-o", out});
     EXPECT_EQ(render.exitCode, 0);
     EXPECT_THAT(render.err, HasSubstr("brontel-render: warning: " + design.toStdString() +
-                                      ": field \"disabled.picture\": cannot read picture"));
+                                      ":1:14: field \"disabled.picture\": cannot read picture"));
     EXPECT_THAT(render.err, HasSubstr("gone.png"));
     EXPECT_EQ(readFile(imagePath(out, ButtonState::Disabled)).size(), 178694);
 }

@@ -37,13 +37,28 @@ TEST(DesignWriter, EveryFieldSurvivesAWriteAndARead) {
     hot.face.setFrameColour2(NoColour);
     hot.face.setGradientMode(4);
     hot.face.setGradientColour3(0x0A0B0C);
-    hot.face.setWordWrap(-2);
+    hot.face.setWordWrap(1);
+    hot.face.setTextEffect(2);
+    hot.face.setPictureMode(0);
+    hot.face.setHAlign(2);
+    hot.face.setVAlign(0);
     hot.canvasColour = NoColour;
-    EXPECT_EQ(readBack(writeDesign(design)), design);
+    design.title = "确定 \"蓝\"";
+    design.desktopColours =
+        DesktopColours{0x010203, 0x040506, 0x070809, 0x0A0B0C, 0x0D0E0F, 0x101112};
+    const std::string text = writeDesign(design);
+    EXPECT_EQ(readBack(text), design);
+    // Enumerations and flags are written by name.
+    for (const char* member :
+         {"\"border\": \"gradientFrame\"", "\"gradientMode\": \"topRightToBottomLeft\"",
+          "\"textEffect\": \"embossed\"", "\"pictureMode\": \"topLeft\"", "\"hAlign\": \"right\"",
+          "\"vAlign\": \"top\"", "\"wordWrap\": true"}) {
+        EXPECT_NE(text.find(member), std::string::npos) << member;
+    }
 }
 
-// A design as the window saves it: a corner region from an older size, shared captions, the
-// choosers' memory, the controls, and one picture shared by two faces and another of its own.
+// A design as the window saves it: a corner region from an older size, the fields and choosers
+// beyond the faces, and one picture shared by two faces and another of its own.
 TEST(DesignWriter, WindowFieldsAndEmbeddedPicturesSurviveAWriteAndARead) {
     QImage image(3, 2, QImage::Format_RGB32);
     image.fill(qRgb(10, 20, 30));
@@ -58,17 +73,27 @@ TEST(DesignWriter, WindowFieldsAndEmbeddedPicturesSurviveAWriteAndARead) {
     Design design = initialDesign();
     design.cornerDiameter = 40;
     design.cornerRegion = RegionSize{120, 60};
-    design.captions = {"一", "", "三,四", "\"五\""};
-    design.controls["按钮正常_背景渐变方式_组合框"] = {"2", true};
-    design.controls["统一_高度_编辑框"] = {"-12", false};
-    design.states[0].chosenFont = FontSpec{0, true, false, false, true, 14, "宋体"};
+    design.window.captions = {"一", "", "三,四", "\"五\""};
+    design.window.heightField = "-12";
+    design.window.canvasColour = NoColour;
+    design.window.pictureChooser = "/home/甲/图.png";
+    PageFields& normal = design.states[0].window;
+    normal.fontChooser = FontSpec{0, true, false, false, true, 14, "宋体"};
+    normal.captionField = "点击设置";
+    normal.pictureRow = PictureRow::Cleared;
+    design.states[2].window.pictureRow = PictureRow::InUse;
+    design.states[2].window.pictureField = "/home/甲/图.png";
     design.states[0].face.setPicture(shared);
     design.states[2].face.setPicture(shared);
     design.states[3].face.setPicture(own);
     design.states[3].picturePath = "moved/away.bmp";  // no longer there: the table is used
 
     const std::string text = writeDesign(design);
-    EXPECT_EQ(text.rfind("{\n  \"format\": 1,\n", 0), 0u);
+    EXPECT_EQ(
+        text.rfind("{\n  \"$schema\": \"file:///usr/share/brontel/brontel-design.schema.json\",\n"
+                   "  \"format\": 2,\n",
+                   0),
+        0u);
     const DesignReading reading =
         parseDesign(QByteArray::fromStdString(text), "d.json", "/nonexistent");
     ASSERT_TRUE(reading.design) << reading.error;
@@ -77,12 +102,16 @@ TEST(DesignWriter, WindowFieldsAndEmbeddedPicturesSurviveAWriteAndARead) {
     EXPECT_EQ(reading.design->states[2].face.picture(), shared);
     EXPECT_EQ(reading.design->states[3].face.picture(), own);
     EXPECT_EQ(reading.design->cornerRegion, design.cornerRegion);
-    EXPECT_EQ(reading.design->controls, design.controls);
-    EXPECT_EQ(reading.design->captions, design.captions);
-    EXPECT_EQ(reading.design->states[0].chosenFont, design.states[0].chosenFont);
+    EXPECT_EQ(reading.design->window, design.window);
+    for (ButtonState state : kButtonStates) {
+        EXPECT_EQ(reading.design->states[indexOf(state)].window,
+                  design.states[indexOf(state)].window);
+    }
     // Each distinct picture is carried once.
     EXPECT_NE(text.find("\"picture2\""), std::string::npos);
     EXPECT_EQ(text.find("\"picture3\""), std::string::npos);
+    // What the faces give is not written again.
+    EXPECT_EQ(text.find("\"window\": {}"), std::string::npos);
 }
 
 // A damaged carried picture is drawn without, as a damaged file is, and the file it was once
@@ -95,7 +124,8 @@ TEST(DesignWriter, ADamagedCarriedPictureReadsBackAsNoPicture) {
     ASSERT_EQ(reading.warnings.size(), 1u);
     EXPECT_EQ(
         reading.warnings[0],
-        "d.json: field \"hot.pictureData\": not a picture format brontel reads; drawn without it");
+        "d.json:2:55: field \"hot.pictureData\": not a picture format brontel reads; drawn without "
+        "it");
     EXPECT_TRUE(reading.design->states[1].face.picture().empty());
     EXPECT_EQ(reading.design->states[1].picturePath, "");
 }

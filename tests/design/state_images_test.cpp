@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <cstdint>
 
 #include "design/scaled_design.h"
 #include "export/bmp_encoder.h"
 #include "export/corner_coverage.h"
+#include "render/face_painter.h"
 #include "render/gradient_colour.h"
 #include "render/gradient_oracle.h"
+#include "render/shared_pictures.h"
 #include "render/surface.h"
 
 namespace brontel {
@@ -187,6 +190,58 @@ TEST(TransparentStateImages, CornersAppliedAtAnotherSizeKeepTheirRegion) {
                 }
             }
         }
+    }
+}
+
+}  // namespace
+}  // namespace brontel
+
+namespace brontel {
+namespace {
+
+// A translucent picture too large for the face, so each state shrinks it over its own
+// background colour.
+Bytes translucentPng(int width, int height) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgba(x & 255, y & 255, (x ^ y) & 255, (x + y) & 255));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return Bytes(bytes.begin(), bytes.end());
+}
+
+// Holding a design's pictures decodes each picture once for every state, scale and
+// background its cells need: afterwards each cell finds its picture decoded, and draws the
+// pixels it draws alone.
+TEST(StateImages, HeldPicturesServeEveryStateScaleAndBackground) {
+    Design design = initialDesign();
+    const Bytes picture = translucentPng(700, 500);
+    const Colour backgrounds[] = {0x102030, 0xF0E0D0, 0x00FF00, 0x8080FF};
+    for (ButtonState state : kButtonStates) {
+        FaceStyle& face = design.states[indexOf(state)].face;
+        face.setPicture(picture);  // each state its own copy of the same bytes
+        face.setPictureMode(2);
+        face.setBackColour(backgrounds[indexOf(state)]);
+    }
+    ExportOptions options;
+    options.scales = {1, 2};
+    const std::vector<CellRequest> requests = cellRequestsOf(options, buttonLookOf(design));
+    std::vector<QImage> alone;
+    for (const CellRequest& request : requests) alone.push_back(drawCell(design, request));
+    const auto held = holdDesignPictures(design, requests);
+    const QByteArray digest = pictureDigest(picture);
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const Design scaled = scaledDesign(design, requests[i].scale);
+        const PictureNeed need = pictureNeedOf(scaled.states[indexOf(requests[i].state)].face,
+                                               QSize(scaled.width, scaled.height),
+                                               scaledTheme(DesktopTheme{}, requests[i].scale));
+        const auto known = knownShownPicture(digest, need);
+        ASSERT_TRUE(known && *known) << i;
+        EXPECT_EQ(drawCell(design, requests[i]), alone[i]) << i;
     }
 }
 

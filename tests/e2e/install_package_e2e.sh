@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs a built Brontel into a scratch prefix and checks the tree: both programs, a valid
 # desktop entry with its Chinese name and comment that opens design files, the icon in both
-# sizes, the design files' type and its icon, and the example designs; the installed
-# brontel-render draws a design and every example. Then packs the Debian package and checks
+# sizes, the design files' type and its icon, the example designs and the design schema; the
+# installed brontel-render draws a design and every example, and python3-jsonschema finds
+# every example and the printed defaults valid by the installed schema. Then packs the Debian package and checks
 # its contents and the packages it depends on.
 # Usage: install_package_e2e.sh path/to/build-folder
 set -uo pipefail
@@ -26,6 +27,7 @@ installed=(
     share/icons/hicolor/24x24/mimetypes/application-x-brontel-design.png
     share/icons/hicolor/48x48/mimetypes/application-x-brontel-design.png
     share/mime/packages/brontel.xml
+    share/brontel/brontel-design.schema.json
 )
 
 prefix=$work/usr
@@ -59,6 +61,11 @@ for example in "${examples[@]}"; do
     "$prefix/bin/brontel-render" "$example" -o "$work/example" 2>>"$work/examples.log" ||
         fail "installed brontel-render cannot draw $(basename "$example")"
 done
+validator=$(dirname "$0")/../support/validate_designs.py
+verdicts=$(/usr/bin/python3 "$validator" "$prefix/share/brontel/brontel-design.schema.json" \
+    "${examples[@]}" 2>&1) || fail "the schema validator failed: $verdicts"
+[[ $(grep -c '^ok$' <<<"$verdicts") == "${#examples[@]}" ]] ||
+    fail "examples the installed schema refuses: $(grep -v '^ok$' <<<"$verdicts")"
 for size in 24 48; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/brontel.png
     [[ $(identify -format '%wx%h' "$icon" 2>/dev/null) == "${size}x${size}" ]] ||
@@ -69,6 +76,8 @@ done
 "$prefix/bin/brontel-render" "$work/design.json" -o "$work/images" 2>"$work/render.log" ||
     { cat "$work/render.log" >&2; fail "installed brontel-render could not draw the defaults"; }
 [[ $(find "$work/images" -name '*.bmp' | wc -l) == 4 ]] || fail "installed brontel-render wrote no four images"
+[[ $(/usr/bin/python3 "$validator" "$prefix/share/brontel/brontel-design.schema.json" \
+    "$work/design.json") == ok ]] || fail "the installed schema refuses brontel-render --defaults"
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
     { tail -n 30 "$work/cpack.log" >&2; fail "cpack could not pack the Debian package"; }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -18,7 +19,6 @@
 #include <vector>
 
 #include "files/folder_lock.h"
-#include "files/subfolder.h"
 #include "support/scratch_folder.h"
 
 namespace brontel {
@@ -179,7 +179,7 @@ TEST_F(FileSetWriter, ConcurrentWritersNeverLeaveAMixedSet) {
         const int fd = ::open(local(folder.path()).c_str(), O_RDONLY | O_DIRECTORY);
         {
             const FolderLock lock(fd);
-            ASSERT_TRUE(lock.held()) << lock.problem();
+            ASSERT_TRUE(lock.held()) << lock.failure()->reason;
             const QByteArray first = readAll(path(0));
             if (!first.isEmpty() && first != "<unreadable>") {
                 const QByteArray set = first.left(first.indexOf(' ') + 1);
@@ -196,6 +196,27 @@ TEST_F(FileSetWriter, ConcurrentWritersNeverLeaveAMixedSet) {
     EXPECT_EQ(entries(), (QStringList{"b.png", "c.bmp", "按钮_正常图片.bmp"}));
 }
 
+// A run that waited for the lock while another run replaced the folder at the path whole (as
+// a batch replaces a row's folder) writes into the folder now at the path, not into the one
+// it first opened, which is no longer anyone's.
+TEST_F(FileSetWriter, AWriterThatWaitedWritesIntoTheFolderNowAtThePath) {
+    const int first = ::open(local(folder.path()).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    auto holder = std::make_unique<FolderLock>(first);
+    std::optional<FileSetFailure> result{FileSetFailure{}};
+    std::thread writer([&] { result = writeSet("new "); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the writer waits on `first`
+    const QString moved = folder.path() + "-old";
+    ASSERT_TRUE(QDir().rename(folder.path(), moved));
+    ASSERT_TRUE(QDir().mkdir(folder.path()));
+    holder.reset();
+    writer.join();
+    ::close(first);
+    EXPECT_EQ(result, std::nullopt);
+    EXPECT_EQ(readAll(path(0)).toStdString(), std::string("new ") + kNames[0]);
+    EXPECT_FALSE(QFileInfo::exists(QDir(moved).filePath(kNames[0])));
+    QDir(moved).removeRecursively();
+}
+
 }  // namespace
 }  // namespace brontel
 
@@ -210,22 +231,18 @@ TEST(FileSetGroup, SetsTakeTheirNamesOnlyWhenCommittedAndFailAlone) {
     const std::vector<OutputFile> files{{"a.bmp", bytesOf(text)}, {"b.bmp", bytesOf(text)}};
     const int rootFolder = ::open(local(root.path()).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(rootFolder, 0);
-    std::vector<std::unique_ptr<Subfolder>> opened;
-    const auto folder = [&](const char* name) {
-        opened.push_back(std::make_unique<Subfolder>(rootFolder, name));
-        return opened.back()->fd();
-    };
     const auto visible = [](const QString& dir) {
         return QDir(dir).entryList(
             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     };
+    ASSERT_TRUE(QDir(root.path()).mkdir("two"));
     FileSetGroup group;
     FileSetGroup later;
-    ASSERT_FALSE(group.stage(folder("one"), files));
-    ASSERT_FALSE(group.stage(folder("two"), files));
-    ASSERT_FALSE(later.stage(folder("three"), files));
+    ASSERT_FALSE(group.stage(rootFolder, "one", files));
+    ASSERT_FALSE(group.stage(rootFolder, "two", files));
+    ASSERT_FALSE(later.stage(rootFolder, "three", files));
     group.absorb(std::move(later));
-    EXPECT_EQ(QDir(root.filePath("one")).entryList(QDir::Files), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(root.filePath("one")));
     ASSERT_EQ(::mkfifo(local(root.filePath("two/b.bmp")).c_str(), 0644), 0);  // taken meanwhile
     const auto results = group.commit();
     ASSERT_EQ(results.size(), 3u);
@@ -237,14 +254,93 @@ TEST(FileSetGroup, SetsTakeTheirNamesOnlyWhenCommittedAndFailAlone) {
     EXPECT_EQ(readAll(root.filePath("three/b.bmp")), "image");
     EXPECT_EQ(visible(root.filePath("two")), QStringList{"b.bmp"});
     EXPECT_EQ(group.size(), 0u);
+    EXPECT_EQ(visible(root.path()), (QStringList{"one", "three", "two"}));
 
     FileSetGroup dropped;
-    ASSERT_FALSE(dropped.stage(folder("four"), files));
-    ASSERT_TRUE(dropped.stage(folder("two"), files));  // the FIFO refuses it
+    ASSERT_FALSE(dropped.stage(rootFolder, "four", files));
     EXPECT_EQ(dropped.size(), 1u);
     dropped = FileSetGroup();
-    EXPECT_EQ(visible(root.filePath("four")), QStringList());
+    EXPECT_EQ(visible(root.path()), (QStringList{"one", "three", "two"}));
     ::close(rootFolder);
+}
+
+struct RowFolderCase {
+    const char* what;
+    QStringList before;  // files in the row's folder before the set
+    QStringList after;   // its entries after
+    bool sameFolder;     // the folder itself stays (files moved in) or is replaced
+};
+
+// A row's folder holding nothing but the set's files is replaced whole, by one exchange, and
+// keeps its mode; one holding other files as well keeps them and gets the set's files moved
+// in. Either way nothing hidden stays behind, in it or beside it.
+TEST(FileSetGroup, ARowsFolderIsReplacedWholeOrKeepsItsOtherFiles) {
+    const RowFolderCase cases[] = {
+        {"only the set's files", {"a.bmp", "b.bmp"}, {"a.bmp", "b.bmp"}, false},
+        {"fewer of them", {"b.bmp"}, {"a.bmp", "b.bmp"}, false},
+        {"another file too", {"a.bmp", "notes.txt"}, {"a.bmp", "b.bmp", "notes.txt"}, true},
+    };
+    const std::string text = "new";
+    const std::vector<OutputFile> files{{"a.bmp", bytesOf(text)}, {"b.bmp", bytesOf(text)}};
+    for (const RowFolderCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScratchFolder root;
+        const int parent = ::open(local(root.path()).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_TRUE(QDir(root.path()).mkdir("row"));
+        ASSERT_EQ(::chmod(local(root.filePath("row")).c_str(), 0750), 0);
+        for (const QString& name : c.before) root.write("row/" + name, "old");
+        struct stat before {};
+        ASSERT_EQ(::stat(local(root.filePath("row")).c_str(), &before), 0);
+        FileSetGroup group;
+        ASSERT_FALSE(group.stage(parent, "row", files));
+        EXPECT_EQ(readAll(root.filePath("row/a.bmp")),
+                  c.before.contains("a.bmp") ? "old" : "<unreadable>");
+        const auto results = group.commit();
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_FALSE(results[0]);
+        struct stat after {};
+        ASSERT_EQ(::stat(local(root.filePath("row")).c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino == before.st_ino, c.sameFolder);
+        EXPECT_EQ(after.st_mode & 07777, 0750u);
+        const auto all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        EXPECT_EQ(QDir(root.filePath("row")).entryList(all, QDir::Name), c.after);
+        EXPECT_EQ(QDir(root.path()).entryList(all), QStringList{"row"});
+        EXPECT_EQ(readAll(root.filePath("row/b.bmp")), "new");
+        ::close(parent);
+    }
+}
+
+// A link at a row's name would send the files where it points, and a file there holds none:
+// either fails the set, saying what stands there, and nothing is written through it.
+TEST(FileSetGroup, ALinkOrFileAtARowsNameFailsItsSet) {
+    const ScratchFolder root;
+    const ScratchFolder elsewhere;
+    const int parent = ::open(local(root.path()).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_TRUE(QFile::link(elsewhere.path(), root.filePath("linked")));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("dangling"), root.filePath("dangling")));
+    root.write("file", "not a folder");
+    const std::string text = "new";
+    const std::vector<OutputFile> files{{"a.bmp", bytesOf(text)}};
+    FileSetGroup group;
+    for (const char* name : {"linked", "dangling", "file"})
+        ASSERT_FALSE(group.stage(parent, name, files));
+    const auto results = group.commit();
+    ASSERT_EQ(results.size(), 3u);
+    const char* reasons[] = {"a symbolic link, not a folder", "a symbolic link, not a folder",
+                             "not a folder"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(results[i]) << i;
+        EXPECT_EQ(results[i]->cause, Cause::Folder);
+        EXPECT_EQ(results[i]->reason, reasons[i]);
+    }
+    EXPECT_TRUE(
+        QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_EQ(readAll(root.filePath("file")), "not a folder");
+    EXPECT_EQ(QDir(root.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                  .size(),
+              3);
+    ::close(parent);
 }
 
 }  // namespace

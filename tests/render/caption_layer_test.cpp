@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 
+#include "render/caption_font.h"
 #include "render/surface.h"
 #include "render/surface_ink.h"
 
@@ -216,6 +218,78 @@ TEST(CaptionLayer, TurnedCaptionRunsUpwards) {
     style.setFont(font);
     const QRect ink = inkBounds(render(style, kTextRect), kBackgroundPixel);
     EXPECT_GT(ink.height(), 2 * ink.width());
+}
+
+}  // namespace
+}  // namespace brontel
+
+namespace brontel {
+namespace {
+
+// The caption as Qt lays out the whole of it, the plain effect: the oracle for the part a
+// long caption is laid out from.
+QImage wholeLayout(const FaceStyle& style, const QRect& textRect, const QRect& clip) {
+    QImage surface(kSurfaceSize, QImage::Format_RGB32);
+    surface.fill(kBackgroundPixel);
+    const DesktopTheme theme;
+    const SystemFont font = captionSystemFont(style.font(), theme);
+    QPainter painter(&surface);
+    painter.setClipRect(clip);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(toQFont(font, theme));
+    const int horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    const int vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    int flags = Qt::TextShowMnemonic | Qt::TextDontClip | horizontal[style.hAlign()];
+    flags |= style.wordWrap() == 1 ? Qt::TextWordWrap | Qt::AlignTop
+                                   : Qt::TextSingleLine | vertical[style.vAlign()];
+    const QString text = QString::fromStdString(style.caption());
+    if (font.escapement != 0) {
+        const QPointF pivot = painter.boundingRect(QRectF(textRect), flags, text).topLeft();
+        painter.translate(pivot);
+        painter.rotate(-font.escapement / 10.0);
+        painter.translate(-pivot);
+    }
+    painter.setPen(QColor::fromRgb(kRedPixel));
+    painter.drawText(textRect, flags, text);
+    return surface;
+}
+
+// A caption too long to lay out whole is laid out from the part that can reach the face,
+// and draws exactly what the whole caption's layout draws there: on one line in every
+// alignment, level and turned; wrapped, level, in every alignment. (A turned wrapped caption
+// turns about the corner of its lines down to that depth, which lines further down could
+// move: a caption of thousands of characters turned and wrapped is not kept to the pixel.)
+TEST(CaptionLayer, ALongCaptionDrawsWhatItsWholeLayoutDraws) {
+    std::string caption;
+    for (int i = 0; caption.size() < 40000; ++i)
+        caption += "按钮" + std::to_string(i) + " Long &caption &&words 文字 ";
+    const QRect textRect(12, 8, 170, 70);
+    const QRect clip(14, 10, 160, 60);
+    for (const int wrap : {0, 1}) {
+        for (const int angle : {0, 300}) {
+            if (wrap == 1 && angle != 0) continue;
+            for (int h = 0; h < 3; ++h) {
+                for (int v = 0; v < 3; ++v) {
+                    FaceStyle style = captionStyle(caption);
+                    style.setWordWrap(wrap);
+                    style.setHAlign(h);
+                    style.setVAlign(v);
+                    FontSpec font;
+                    font.name = "宋体";
+                    font.size = 9;
+                    font.angle = angle;
+                    style.setFont(font);
+                    const QImage got = render(style, textRect, clip);
+                    // A turned line that starts far to the left never reaches the face.
+                    if (angle == 0 || h == 0) {
+                        EXPECT_FALSE(inkBounds(got, kBackgroundPixel).isEmpty());
+                    }
+                    EXPECT_EQ(got, wholeLayout(style, textRect, clip))
+                        << "wrap " << wrap << " angle " << angle << " h " << h << " v " << v;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -44,10 +44,14 @@ TEST(ApplicationShell, ClosingTheMainWindowEndsTheEventLoop) {
     shell.openMainWindow();
     bool gaveUp = false;
     QTimer::singleShot(0, shell.mainWindow(), [&shell] { shell.mainWindow()->close(); });
-    QTimer::singleShot(10000, qApp, [&gaveUp] {
+    // Ends with the test: fired later, it would write into a stack that is no longer its own.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [&gaveUp] {
         gaveUp = true;
         QApplication::quit();
     });
+    giveUp.start(10000);
     QApplication::exec();
     EXPECT_FALSE(gaveUp) << "the event loop went on after the main window was closed";
 }

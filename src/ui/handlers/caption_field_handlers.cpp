@@ -1,28 +1,20 @@
 #include "ui/handlers/caption_field_handlers.h"
 
-#include <QStringList>
-
 #include "model/face_style.h"
 #include "ui/dialogs/caption_editor.h"
 #include "ui/dialogs/four_captions_dialog.h"
+#include "ui/texts/main_window_texts.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/face_widget.h"
 #include "ui/window/face_board.h"
+#include "ui/window/field_texts.h"
 
 namespace brontel {
 
 namespace {
 
-const QString kNotSet = QStringLiteral("点击设置");
-
 void setCaption(FaceWidget& face, const std::string& caption) {
     face.changeStyle([&caption](FaceStyle& style) { style.setCaption(caption); });
-}
-
-QString joinedCaptions(const PerState<std::string>& texts) {
-    QStringList parts;
-    for (const std::string& text : texts) parts << QString::fromStdString(text);
-    return parts.join(QLatin1Char(','));
 }
 
 }  // namespace
@@ -33,7 +25,7 @@ void onStateCaptionFieldReleased(EditBox& field, FaceWidget& face, SharedSetting
     CaptionEditor::edit(shared.editingText, window);
     field.setContent(QString::fromStdString(shared.editingText));
     setCaption(face, shared.editingText);
-    if (shared.editingText.empty()) field.setContent(kNotSet);
+    if (shared.editingText.empty()) field.setContent(main_window_texts::kClickToSet);
 }
 
 void onSharedCaptionFieldReleased(EditBox& field, SharedSettings& shared, QWidget* window) {

@@ -3,17 +3,18 @@
 #include <QString>
 #include <optional>
 
+#include "design/picture_file.h"
 #include "model/face_style.h"
 #include "model/font_spec.h"
 #include "model/text_conversion.h"
 #include "ui/dialogs/chooser_dialogs.h"
 #include "ui/dialogs/font_chooser.h"
 #include "ui/dialogs/picture_file_chooser.h"
-#include "ui/handlers/picture_file.h"
 #include "ui/texts/main_window_texts.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/face_widget.h"
+#include "ui/window/field_texts.h"
 #include "ui/window/settings_page.h"
 
 namespace brontel {
@@ -25,11 +26,6 @@ constexpr int kNoPictureItem = 3;
 // desktop's user-interface font.
 FontSpec borderLabelFont() {
     return toFontSpec(defaultUiFont());
-}
-
-QString fontFieldText(const FontSpec& font) {
-    return QString::fromStdString(font.name) + QStringLiteral(",字体大小：") +
-           QString::fromStdString(numberToText(font.size));
 }
 
 void setPicture(FaceWidget& face, Bytes picture) {
@@ -57,7 +53,7 @@ void onPictureFieldReleased(const SettingsPage& page, FaceWidget& face, ChooserD
     }
     page.pictureChooser->setLastFile(*path);
     page.pictureField->setContent(*path);
-    setPicture(face, readPictureFile(page.pictureField->content()));
+    setPicture(face, readPictureFile(page.pictureField->content()).bytes);
     page.pictureMode->setEnabled(true);
 }
 

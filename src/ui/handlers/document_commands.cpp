@@ -144,12 +144,8 @@ bool DocumentCommands::openDocument(const QString& path, const QString& keptIn) 
     // Taken before the design is read, so that a change made in between asks before saving.
     const std::optional<std::size_t> hash = fileContentHash(path);
     const DesignReading reading = readDesign(path);
-    std::string problem = reading.error;
-    if (reading.design && problem.empty()) {
-        problem = windowDesignProblem(window_, *reading.design, path.toStdString());
-    }
-    if (!problem.empty()) {
-        dialogs_.showProblem(&window_, QString::fromStdString(problem));
+    if (!reading.design) {
+        dialogs_.showProblem(&window_, QString::fromStdString(reading.error));
         return false;
     }
     recordChange(nullptr);  // whatever the window holds is a step to come back to
@@ -244,7 +240,8 @@ void DocumentCommands::addExamples(QMenu& menu) {
     const QFileInfoList files =
         QDir(examplesFolder_).entryInfoList({"*.brontel"}, QDir::Files, QDir::Name);
     for (const QFileInfo& file : files) {
-        examples->addAction(file.completeBaseName(), this,
+        const QString title = QString::fromStdString(readDesignTitle(file.filePath()));
+        examples->addAction(title.isEmpty() ? file.completeBaseName() : title, this,
                             [this, path = file.filePath()] { openExample(path); });
     }
     examples->setEnabled(!files.isEmpty());

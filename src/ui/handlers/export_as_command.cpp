@@ -50,6 +50,8 @@ void runExportAsCommand(MainWindow& window, const SharedSettings& shared, Export
     const FaceBoard& board = window.board();
     const Design design = boardDesign(board, shared);
     const DesktopTheme theme = DesktopTheme::fromPalette(board.face(ButtonState::Normal).palette());
+    const auto pictures =
+        holdDesignPictures(design, cellRequestsOf(dialog.options(), buttonLookOf(design)), theme);
     const ExportFiles made = buildExportFiles(
         dialog.options(), buttonLookOf(design),
         [&](const CellRequest& request) { return drawCell(design, request, theme); });

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "design/picture_file.h"
 #include "model/face_style.h"
 #include "model/initial_styles.h"
 #include "model/text_conversion.h"
 #include "ui/dialogs/chooser_dialogs.h"
 #include "ui/dialogs/picture_file_chooser.h"
-#include "ui/handlers/picture_file.h"
 #include "ui/texts/main_window_texts.h"
 #include "ui/widgets/colour_picker.h"
 #include "ui/widgets/combo_box.h"
@@ -91,7 +91,7 @@ void setPictures(const FaceBoard& board, const Bytes& picture) {
 void useSharedPicture(const SharedGroup& group, const FaceBoard& board,
                       const SettingsPage& normalPage, const QString& path) {
     group.pictureField->setContent(path);
-    setPictures(board, readPictureFile(group.pictureField->content()));
+    setPictures(board, readPictureFile(group.pictureField->content()).bytes);
     normalPage.gradientMode->setEnabled(false);
     normalPage.backColour->setEnabled(false);
 }

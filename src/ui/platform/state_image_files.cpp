@@ -18,6 +18,7 @@ const QString kFolderReadOnly = QStringLiteral("文件夹不允许写入");
 const QString kNotAFile = QStringLiteral("此名称已被文件夹或特殊文件占用");
 const QString kWithTheSet = QStringLiteral("同组图片未能写入，此图片也未写入");
 const QString kWriteError = QStringLiteral("写入出错（%1）");
+const QString kLockFileBlocked = QStringLiteral("文件夹中的 .brontel-output.lock 不是普通文件");
 
 QString systemReason(const FileSetFailure& failure) {
     return kWriteError.arg(QString::fromLocal8Bit(failure.reason));
@@ -40,6 +41,7 @@ QString fileReason(const FileSetFailure& failure) {
 }
 
 QString reasonFor(const FileSetFailure& failure, const std::string& fileName) {
+    if (failure.cause == FileSetFailure::Cause::LockFile) return kLockFileBlocked;
     if (failure.fileName.empty() || failure.cause == FileSetFailure::Cause::Folder) {
         return folderReason(failure);
     }

@@ -48,6 +48,10 @@ int ComboBox::currentValue() const {
     return currentData().toInt();
 }
 
+void ComboBox::selectValue(int value) {
+    setCurrentIndex(findData(value));
+}
+
 void ComboBox::chooseIndex(int index) {
     if (index < 0 || index >= count()) return;
     setCurrentIndex(index);

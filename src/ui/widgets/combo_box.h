@@ -17,6 +17,10 @@ public:
     // The value of the selected item; 0 while nothing is selected.
     int currentValue() const;
 
+    // Selects the first item carrying the value, from code and silently; none when no item
+    // carries it.
+    void selectValue(int value);
+
     // What the user's choice of the item does: selects it and raises itemChosen().
     // An index outside the list does nothing.
     void chooseIndex(int index);

@@ -104,7 +104,11 @@ void FaceWidget::exposeBeneath(const QRegion& uncovered) {
 QImage FaceWidget::grabFace() const {
     // The picture being decoded is then among the shared pictures, not decoded twice.
     if (pending_) pending_->done.wait();
-    return renderFace(face_, size(), DesktopTheme::fromPalette(palette()));
+    // The capture is what the board shows, even a caption Qt drew in another font than asked.
+    QImage image(size(), QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    renderFace(face_, image, image.rect(), DesktopTheme::fromPalette(palette()));
+    return image;
 }
 
 void FaceWidget::paintEvent(QPaintEvent* event) {

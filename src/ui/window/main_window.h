@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "export/export_options.h"
@@ -39,6 +40,9 @@ public:
     void setExportOptions(std::optional<ExportOptions> options) {
         exportOptions_ = std::move(options);
     }
+    // How menus name the design; kept from the opened design, never edited here.
+    const std::string& designTitle() const { return designTitle_; }
+    void setDesignTitle(std::string title) { designTitle_ = std::move(title); }
     // Set by the user's export, as a change of the design.
     void chooseExportOptions(const ExportOptions& options);
 
@@ -63,6 +67,7 @@ private:
     std::unique_ptr<Areas> areas_;
     std::optional<ExportOptions> exportOptions_;
     QString exportFolder_;
+    std::string designTitle_;
 };
 
 }  // namespace brontel

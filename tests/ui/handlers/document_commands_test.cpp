@@ -344,10 +344,11 @@ TEST_F(DocumentCommandsTest, ABadDocumentLeavesTheWindowAsItWasAndSaysWhy) {
         EXPECT_FALSE(commands->openFile(path));
     }
     ASSERT_EQ(documentDialogs.problems.size(), 4);
-    EXPECT_TRUE(documentDialogs.problems[0].startsWith(malformed + ":2:16: malformed JSON"));
-    EXPECT_TRUE(documentDialogs.problems[1].startsWith(later + ": field \"format\": format 7"));
+    EXPECT_TRUE(documentDialogs.problems[0].startsWith(malformed + ":2:15: malformed JSON"));
+    EXPECT_TRUE(
+        documentDialogs.problems[1].startsWith(later + ":1:12: field \"format\": format 7"));
     EXPECT_EQ(documentDialogs.problems[2],
-              unknownControl + ": field \"controls.没有\": no such control in the window");
+              unknownControl + ":1:21: field \"controls.没有\": no such control in the window");
     EXPECT_TRUE(documentDialogs.problems[3].startsWith(missing + ": cannot read"));
     EXPECT_EQ(seen(), before);
     EXPECT_EQ(title(), caption());
@@ -416,6 +417,19 @@ TEST_F(DocumentCommandsTest, EveryWindowCommandAnswersItsKeysFromEveryControl) {
             }
         }
     }
+}
+
+// An example that names itself is offered by its title, one that cannot be read by its name.
+TEST_F(DocumentCommandsTest, AnExampleIsOfferedByItsTitle) {
+    folder.write("01-ok.brontel", R"({"format": 2, "title": "确定 · 扁平"})");
+    folder.write("02-bad.brontel", R"({"format": 2, "title": 5)");
+    std::unique_ptr<QMenu> menu(commands->makeMenu(nullptr));
+    QStringList offered;
+    for (QAction* action : menu->actions()) {
+        if (action->menu() == nullptr) continue;
+        for (QAction* example : action->menu()->actions()) offered << example->text();
+    }
+    EXPECT_EQ(offered, QStringList({"确定 · 扁平", "02-bad"}));
 }
 
 struct CloseCase {

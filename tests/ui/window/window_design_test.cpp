@@ -16,6 +16,7 @@
 #include "design/state_images.h"
 #include "export/export_file_names.h"
 #include "settings_handlers_fixture.h"
+#include "support/schema_validation.h"
 #include "support/scratch_folder.h"
 #include "support/state_image_bytes.h"
 #include "ui/handlers/dialog_wiring.h"
@@ -46,7 +47,6 @@ public:
         const DesignReading reading =
             parseDesign(QByteArray::fromStdString(text), "d.brontel", "/nonexistent");
         ASSERT_TRUE(reading.design) << reading.error;
-        ASSERT_EQ(windowDesignProblem(window, *reading.design, "d.brontel"), "");
         applyDesignToWindow(*reading.design, window, shared);
     }
 };
@@ -114,6 +114,7 @@ TEST(WindowDesign, AnEditedWindowSavedAndOpenedGivesTheSameCellsAndControls) {
     const PerState<Bytes> cells = original.cells();
     EXPECT_EQ(reopened.cells(), cells);
     EXPECT_EQ(renderStateImages(readText(text), DesktopTheme{}), cells);
+    EXPECT_EQ(test::schemaVerdicts({text}), std::vector<std::string>{"ok"});
 
     // Later edits behave alike in both: the handlers meet the same controls and faces.
     for (DocumentWindow* w : {&original, &reopened}) {
@@ -137,14 +138,15 @@ TEST(WindowDesign, OpeningTheInitialDesignAfterEditsRestoresTheInitialWindow) {
     EXPECT_FALSE(edited.face(ButtonState::Normal).hasRoundedRegion());
 }
 
-// A design written for brontel-render records no controls: the window's controls show its
-// faces, so re-applying the size fields, as the preview does, keeps the design's size.
+// A design written for brontel-render keeps no fields beyond its faces: the window's controls
+// show its faces, so re-applying the size fields, as the preview does, keeps its size.
 TEST(WindowDesign, ADesignWithoutControlsShowsItsFacesInTheControls) {
     ScratchFolder folder;
     DocumentWindow edited;
     editEverything(edited, folder);
     Design design = readText(edited.savedText());
-    design.controls.clear();
+    design.window = SharedFields{};
+    for (StateDesign& state : design.states) state.window = PageFields{};
     design.height = 77;
     DocumentWindow opened;
     applyDesignToWindow(design, opened.window, opened.shared);
@@ -200,31 +202,6 @@ TEST(WindowDesign, AButtonWithoutPixelsSavesAndOpensAsItWas) {
         EXPECT_EQ(reopened.savedText(), original.savedText());
         EXPECT_EQ(reopened.cells(), original.cells());
     }
-}
-
-struct BadControl {
-    const char* name;
-    const char* value;
-    const char* problem;
-};
-
-TEST(WindowDesign, RefusesControlsTheWindowCannotShowBeforeChangingAnything) {
-    const BadControl cases[] = {
-        {"按钮正常_尺寸_组合框", "0", "no such control in the window"},
-        {"按钮正常_背景渐变方式_组合框", "99", "\"99\" is not an item of the list"},
-        {"按钮正常_背景渐变方式_组合框", "two", "\"two\" is not an item of the list"},
-        {"按钮正常_按钮文字颜色_颜色选择器", "none", "\"none\" is not a colour this picker shows"},
-        {"按钮正常_左上_单选框", "yes", "expected \"true\" or \"false\""},
-    };
-    DocumentWindow w;
-    const std::string before = w.savedText();
-    for (const BadControl& c : cases) {
-        Design design = readText(before);
-        design.controls[c.name] = {c.value, true};
-        EXPECT_EQ(windowDesignProblem(w.window, design, "d.brontel"),
-                  std::string("d.brontel: field \"controls.") + c.name + "\": " + c.problem);
-    }
-    EXPECT_EQ(w.savedText(), before);
 }
 
 }  // namespace
