@@ -3,12 +3,12 @@
 set -euo pipefail
 
 packages=(
-  g++ clang libclang-rt-14-dev clang-format clang-tidy cmake ninja-build pkg-config
+  g++ clang libclang-rt-14-dev clang-format clang-tidy cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
   libjpeg62-turbo-dev libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-arphic-uming fonts-wqy-microhei
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick util-linux
   dpkg-dev desktop-file-utils shared-mime-info
   chromium nodejs
   python3-jsonschema

@@ -8,7 +8,7 @@ namespace brontel {
 namespace {
 
 std::string escape(const char* format, unsigned value) {
-    char text[8];
+    char text[16];  // room for any unsigned in the widest format used here
     std::snprintf(text, sizeof text, format, value);
     return text;
 }

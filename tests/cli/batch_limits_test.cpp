@@ -11,6 +11,7 @@
 
 #include "support/peak_memory.h"
 #include "support/scratch_folder.h"
+#include "support/test_paths.h"
 
 namespace brontel {
 namespace {
@@ -25,7 +26,7 @@ struct ProcessResult {
 
 ProcessResult render(const QStringList& arguments) {
     QProcess process;
-    process.start(BRONTEL_RENDER_PATH, arguments);
+    process.start(test_paths::kRenderProgram, arguments);
     EXPECT_TRUE(process.waitForFinished(120000));
     const int exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return {exitCode, process.readAllStandardError().toStdString()};
@@ -124,7 +125,7 @@ TEST(BatchLimits, PathsThatAreNotUtf8AreRefusedNotReencoded) {
     const ScratchFolder folder;
     folder.write("design.json", "{}");
     const QString command =
-        QStringLiteral("cd '%1' && '%2' ").arg(folder.path(), BRONTEL_RENDER_PATH);
+        QStringLiteral("cd '%1' && '%2' ").arg(folder.path(), test_paths::kRenderProgram);
     const std::pair<QString, const char*> cases[] = {
         {command + "design.json -o \"$(printf 'out\\377')\"", "\"out\\xFF\" is not UTF-8 text"},
         {command + "\"$(printf 'design\\377.json')\" -o out", "\"design\\xFF.json\" is not UTF-8"},
@@ -151,7 +152,8 @@ TEST(BatchLimits, CtrlCStopsABatchWithWholeRowsAndASummary) {
         const ScratchFolder folder;
         const QString out = folder.filePath("out");
         QProcess batch;
-        batch.start(BRONTEL_RENDER_PATH, {"--batch", folder.write("list.jsonl", list), "-o", out});
+        batch.start(test_paths::kRenderProgram,
+                    {"--batch", folder.write("list.jsonl", list), "-o", out});
         ASSERT_TRUE(batch.waitForStarted());
         // The first row written shows the batch is drawing, its signals caught.
         while (QDir(out).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty() &&
@@ -188,7 +190,7 @@ TEST(BatchLimits, AListsRowsCostSixteenBytesEach) {
     for (int i = 0; i < kRows - 1; ++i) list += "r" + QByteArray::number(i) + "\n";
     list += "r0\n";
     const MeasuredRun run =
-        runMeasured(BRONTEL_RENDER_PATH,
+        runMeasured(test_paths::kRenderProgram,
                     {"--batch", folder.write("list.csv", list), "-o", folder.filePath("out")});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_LE(run.peakBytes, (std::size_t{64} << 20) + std::size_t{16} * kRows);
@@ -210,7 +212,7 @@ TEST(BatchLimits, DesignFilesAreHeldAFewAtATime) {
         list += "{\"name\":\"" + name.toUtf8() + "\",\"design\":\"" + name.toUtf8() + "\"}\n";
     }
     const MeasuredRun run =
-        runMeasured(BRONTEL_RENDER_PATH,
+        runMeasured(test_paths::kRenderProgram,
                     {"--batch", folder.write("list.jsonl", list), "-o", folder.filePath("out")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_LE(run.peakBytes, std::size_t{64} << 20);

@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "checked_batch_list.h"
+#include "support/test_paths.h"
 
 namespace brontel {
 namespace {
@@ -114,8 +115,8 @@ namespace {
 // reads them; under the sanitizer build a memory fault fails the run.
 TEST(BatchListFuzzInputs, EveryCorpusFileAndKeptInputIsReadSafely) {
     int files = 0;
-    for (const char* folder :
-         {BRONTEL_FUZZ_CORPUS_DIR "/batch_list", BRONTEL_FUZZ_REGRESSIONS_DIR "/batch_list"}) {
+    for (const char* kept : {test_paths::kFuzzCorpus, test_paths::kFuzzRegressions}) {
+        const QString folder = QString(kept) + "/batch_list";
         QDirIterator it(folder, QDir::Files);
         while (it.hasNext()) {
             QFile file(it.next());

@@ -11,6 +11,7 @@
 #include <map>
 
 #include "support/scratch_folder.h"
+#include "support/test_paths.h"
 
 namespace brontel {
 namespace {
@@ -32,7 +33,7 @@ ProcessResult run(const QString& program, const QStringList& arguments) {
 }
 
 ProcessResult render(const QStringList& arguments) {
-    return run(BRONTEL_RENDER_PATH, arguments);
+    return run(test_paths::kRenderProgram, arguments);
 }
 
 QByteArray readFile(const QString& path) {
@@ -56,7 +57,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(render({"--defaults"}).exitCode, 0);
         QProcess defaults;
-        defaults.start(BRONTEL_RENDER_PATH, {"--defaults"});
+        defaults.start(test_paths::kRenderProgram, {"--defaults"});
         ASSERT_TRUE(defaults.waitForFinished(60000));
         base = QJsonDocument::fromJson(defaults.readAllStandardOutput()).object();
         QImage picture(7, 5, QImage::Format_RGB32);
@@ -292,7 +293,7 @@ TEST_F(BatchProcess, ALinkOrFileAtARowsFolderFailsThatRowOnly) {
 TEST_F(BatchProcess, TheProgressLineAppearsOnlyOnATerminal) {
     folder.write("list.csv", "name,caption\na,x\nb,y\n");
     const QString command = QStringLiteral("'%1' --batch '%2' -o '%3'")
-                                .arg(BRONTEL_RENDER_PATH, folder.filePath("list.csv"));
+                                .arg(test_paths::kRenderProgram, folder.filePath("list.csv"));
     const ProcessResult piped = run("sh", {"-c", command.arg(folder.filePath("piped"))});
     EXPECT_THAT(piped.err, Not(HasSubstr("rows,")));
     EXPECT_THAT(piped.err, HasSubstr("2 个按钮，0 个失败"));

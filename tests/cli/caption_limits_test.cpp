@@ -9,6 +9,7 @@
 
 #include "support/peak_memory.h"
 #include "support/scratch_folder.h"
+#include "support/test_paths.h"
 
 namespace brontel {
 namespace {
@@ -27,7 +28,8 @@ TEST(CaptionLimits, CaptionsOfAnyLengthCostWhatCanShow) {
     design["hot"] = QJsonObject{{"caption", caption}, {"wordWrap", 1}};
     design["pressed"] = QJsonObject{{"caption", caption}, {"hAlign", 2}};
     const QString path = folder.write("design.json", QJsonDocument(design).toJson());
-    const MeasuredRun run = runMeasured(BRONTEL_RENDER_PATH, {path, "-o", folder.filePath("out")});
+    const MeasuredRun run =
+        runMeasured(test_paths::kRenderProgram, {path, "-o", folder.filePath("out")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_LE(run.peakBytes, std::size_t{256} << 20);
     EXPECT_EQ(QDir(folder.filePath("out")).entryList(QDir::Files).size(), 4);
@@ -43,13 +45,13 @@ TEST(CaptionLimits, ACaptionWhoseFontCannotBeLoadedIsAnErrorNamingTheState) {
         R"({"hot": {"caption": "确定", "font": {"name": "WenQuanYi Micro Hei", "size": 12}}})");
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LD_PRELOAD", BRONTEL_FAIL_OPEN_SHIM_PATH);
+    environment.insert("LD_PRELOAD", test_paths::kFailOpen);
     // A sanitized program wants its runtime first; the shim only wraps calls.
     environment.insert("ASAN_OPTIONS",
                        environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
     environment.insert("BRONTEL_FAIL_OPEN", "wqy-microhei");  // the hot caption's font alone
     process.setProcessEnvironment(environment);
-    process.start(BRONTEL_RENDER_PATH, {path, "-o", folder.filePath("out")});
+    process.start(test_paths::kRenderProgram, {path, "-o", folder.filePath("out")});
     ASSERT_TRUE(process.waitForFinished(60000));
     const std::string err = process.readAllStandardError().toStdString();
     EXPECT_EQ(process.exitCode(), 1) << err;

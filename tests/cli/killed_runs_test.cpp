@@ -8,6 +8,7 @@
 
 #include "support/killed_process.h"
 #include "support/scratch_folder.h"
+#include "support/test_paths.h"
 
 namespace brontel {
 namespace {
@@ -20,7 +21,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 bool run(const QStringList& arguments) {
     QProcess process;
-    process.start(BRONTEL_RENDER_PATH, arguments);
+    process.start(test_paths::kRenderProgram, arguments);
     return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
            process.exitCode() == 0;
 }
@@ -60,13 +61,14 @@ protected:
         ASSERT_TRUE(run(c.killedRun(newer)));
         const QString counted = folder.filePath(QString(c.what) + "/counted");
         copyTree(older, counted);
-        const int calls = KilledProcess(BRONTEL_RENDER_PATH, c.killedRun(counted)).changingCalls();
+        const int calls =
+            KilledProcess(test_paths::kRenderProgram, c.killedRun(counted)).changingCalls();
         ASSERT_GT(calls, 4);
         for (int call = 1; call <= calls; ++call) {
             SCOPED_TRACE(call);
             const QString out = folder.filePath(QString(c.what) + "/" + QString::number(call));
             copyTree(older, out);
-            ASSERT_TRUE(KilledProcess(BRONTEL_RENDER_PATH, c.killedRun(out)).killedAt(call));
+            ASSERT_TRUE(KilledProcess(test_paths::kRenderProgram, c.killedRun(out)).killedAt(call));
             if (c.wholeAtOnce) expectWholeSets(c, out, older, newer);
             ASSERT_TRUE(run(c.nextRun(out)));
             expectWholeSets(c, out, older, newer);

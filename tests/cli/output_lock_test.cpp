@@ -13,6 +13,7 @@
 
 #include "files/folder_lock.h"
 #include "support/scratch_folder.h"
+#include "support/test_paths.h"
 
 namespace brontel {
 namespace {
@@ -34,7 +35,7 @@ Waited renderWhileLocked(const QString& out, const QStringList& arguments, Relea
     auto lock = std::make_unique<FolderLock>(fd);
     EXPECT_TRUE(lock->held());
     QProcess process;
-    process.start(BRONTEL_RENDER_PATH, arguments);
+    process.start(test_paths::kRenderProgram, arguments);
     EXPECT_TRUE(process.waitForStarted());
     QByteArray err;
     if (release == Release::Soon) {
@@ -113,7 +114,7 @@ TEST(OutputLock, ALockFileThatIsNoFileIsNamedAndRefused) {
             const QString lockFile = QDir(out).filePath(kFolderLockName);
             ASSERT_TRUE(plant(lockFile));
             QProcess process;
-            process.start(BRONTEL_RENDER_PATH, input + QStringList{"-o", out});
+            process.start(test_paths::kRenderProgram, input + QStringList{"-o", out});
             ASSERT_TRUE(process.waitForFinished(60000));
             const std::string err = process.readAllStandardError().toStdString();
             EXPECT_EQ(process.exitCode(), 2) << err;

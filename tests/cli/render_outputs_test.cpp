@@ -9,6 +9,7 @@
 #include "export/export_options.h"
 #include "export/state_sheet.h"
 #include "support/scratch_folder.h"
+#include "support/test_paths.h"
 
 namespace brontel {
 namespace {
@@ -27,9 +28,9 @@ protected:
     QString render(const QStringList& options) { return renderDesigns({design}, options); }
 
     QString renderDesigns(const QStringList& designs, const QStringList& options) {
-        const QString out = folder.filePath("out" + QString::number(++runs));
+        QString out = folder.filePath("out" + QString::number(++runs));
         QProcess process;
-        process.start(BRONTEL_RENDER_PATH, designs + QStringList{"-o", out} + options);
+        process.start(test_paths::kRenderProgram, designs + QStringList{"-o", out} + options);
         EXPECT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
         return out;

@@ -17,6 +17,7 @@
 #include "export/export_file_names.h"
 #include "support/scratch_folder.h"
 #include "support/state_image_bytes.h"
+#include "support/test_paths.h"
 
 namespace brontel {
 namespace {
@@ -35,7 +36,7 @@ protected:
                                                         QProcessEnvironment::systemEnvironment()) {
         QProcess process;
         process.setProcessEnvironment(environment);
-        process.start(BRONTEL_RENDER_PATH, arguments);
+        process.start(test_paths::kRenderProgram, arguments);
         EXPECT_TRUE(process.waitForFinished(60000));
         const int exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
         return {exitCode, process.readAllStandardOutput(),
@@ -332,7 +333,7 @@ TEST_F(RenderProcess, AFailedWriteSaysWhyAndKeepsTheOldImages) {
     }
     QProcess shell;
     shell.start("/bin/sh", {"-c", "trap '' XFSZ; ulimit -f 64; exec \"$0\" \"$1\" -o \"$2\"",
-                            BRONTEL_RENDER_PATH, design, out});
+                            test_paths::kRenderProgram, design, out});
     ASSERT_TRUE(shell.waitForFinished(60000));
     const std::string err = shell.readAllStandardError().toStdString();
     EXPECT_EQ(shell.exitCode(), 1) << err;
@@ -360,7 +361,8 @@ TEST_F(RenderProcess, ConcurrentRunsIntoOneFolderLeaveWholeSets) {
     int mixed = 0;
     for (int round = 0; round < 25; ++round) {
         std::array<QProcess, 2> runs;
-        for (int i = 0; i < 2; ++i) runs[i].start(BRONTEL_RENDER_PATH, {designs[i], "-o", out});
+        for (int i = 0; i < 2; ++i)
+            runs[i].start(test_paths::kRenderProgram, {designs[i], "-o", out});
         for (QProcess& r : runs) ASSERT_TRUE(r.waitForFinished(60000));
         for (QProcess& r : runs)
             ASSERT_EQ(r.exitCode(), 0) << r.readAllStandardError().toStdString();

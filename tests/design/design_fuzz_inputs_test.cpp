@@ -5,6 +5,7 @@
 
 #include "checked_design.h"
 #include "support/scratch_folder.h"
+#include "support/test_paths.h"
 
 namespace brontel {
 namespace {
@@ -31,9 +32,9 @@ std::vector<fs::path> filesIn(const fs::path& folder) {
 TEST(DesignFuzzInputs, EveryCorpusFileAndKeptInputIsReadSafely) {
     ScratchFolder pictures;
     ASSERT_TRUE(fuzz::fillPictureFolder(pictures.path()));
-    std::vector<fs::path> files = filesIn(fs::path(BRONTEL_FUZZ_CORPUS_DIR) / "design_reader");
-    ASSERT_FALSE(files.empty()) << "no corpus in " << BRONTEL_FUZZ_CORPUS_DIR;
-    std::ranges::copy(filesIn(fs::path(BRONTEL_FUZZ_REGRESSIONS_DIR) / "design_reader"),
+    std::vector<fs::path> files = filesIn(fs::path(test_paths::kFuzzCorpus) / "design_reader");
+    ASSERT_FALSE(files.empty()) << "no corpus in " << test_paths::kFuzzCorpus;
+    std::ranges::copy(filesIn(fs::path(test_paths::kFuzzRegressions) / "design_reader"),
                       std::back_inserter(files));
     for (const fs::path& file : files) {
         const QByteArray json = readFile(file);

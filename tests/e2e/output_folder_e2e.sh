@@ -20,13 +20,16 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Runs the program copied into the folder for a few seconds; it must still be running when
-# stopped, its window open, rather than have ended or crashed.
+# Runs the program copied into the folder for a few seconds, through the command given after
+# the description if any; it must still be running when stopped, its window open, rather than
+# have ended or crashed.
 runs_in() {
-    [[ -x $1/brontel ]] || cp "$brontel" "$1/brontel"
-    QT_QPA_PLATFORM=offscreen timeout 3 "$1/brontel" >/dev/null 2>&1
+    local folder=$1 what=$2
+    shift 2
+    [[ -x $folder/brontel ]] || cp "$brontel" "$folder/brontel"
+    "$@" env HOME="$HOME" QT_QPA_PLATFORM=offscreen timeout 3 "$folder/brontel" >/dev/null 2>&1
     local status=$?
-    ((status == 124)) || fail "in $2 brontel ended with status $status instead of running"
+    ((status == 124)) || fail "in $what brontel ended with status $status instead of running"
 }
 
 fresh=$work/fresh
@@ -54,15 +57,17 @@ runs_in "$blocked" "a folder where the output folder cannot be made"
 [[ -d $pictures_output ]] || fail "no output folder was made in the pictures folder instead"
 rm -rf "$pictures_output"
 
-# Permissions stop only other users than root; as root the case above stands for it.
-if (($(id -u) != 0)); then
-    readonly_folder=$work/readonly
-    mkdir "$readonly_folder"
-    cp "$brontel" "$readonly_folder/brontel"
-    chmod a-w "$readonly_folder"
-    runs_in "$readonly_folder" "a read-only folder"
-    [[ -d $pictures_output ]] || fail "a read-only program folder did not send the images to pictures"
-fi
+# Permissions stop every user but root, so the program runs as a user they stop, who may
+# reach the program and write in the home.
+readonly_folder=$work/readonly
+mkdir "$readonly_folder"
+cp "$brontel" "$readonly_folder/brontel"
+chmod a-w "$readonly_folder"
+chmod a+rx "$work"
+chmod -R a+rwX "$HOME"
+runs_in "$readonly_folder" "a read-only folder" bash "$(dirname "$0")/../support/unprivileged.sh"
+[[ -d $pictures_output ]] || fail "a read-only program folder did not send the images to pictures"
+[[ ! -e $readonly_folder/制作的图片 ]] || fail "the output folder was made in a read-only folder"
 
 ((failures == 0)) || exit 1
 echo "PASS: output folder made beside the program, existing one kept, pictures used when blocked"

@@ -95,7 +95,8 @@ TEST(EncodeBmp, EveryPixelLandsWhereAReaderLooksForIt) {
                 EXPECT_EQ(file[at + 1], qGreen(p));
                 EXPECT_EQ(file[at + 2], qRed(p));
             }
-            for (std::size_t at = row + 3 * width; at < row + stride; ++at) EXPECT_EQ(file[at], 0);
+            const std::size_t padding = row + 3 * static_cast<std::size_t>(width);
+            for (std::size_t at = padding; at < row + stride; ++at) EXPECT_EQ(file[at], 0);
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "design/state_images.h"
 #include "export/export_file_names.h"
 #include "support/scratch_folder.h"
+#include "support/test_paths.h"
 
 namespace brontel {
 namespace {
@@ -40,7 +41,8 @@ class CssSkin : public testing::Test {
 protected:
     void SetUp() override {
         chromium = QStandardPaths::findExecutable("chromium");
-        const bool driver = QFileInfo::exists(BRONTEL_WEB_TESTS_DIR "/node_modules/puppeteer-core");
+        const bool driver =
+            QFileInfo::exists(QString(test_paths::kWebTests) + "/node_modules/puppeteer-core");
         if (chromium.isEmpty() || !driver) {
             GTEST_SKIP() << "needs chromium and puppeteer-core (scripts/setup.sh installs both)";
         }
@@ -50,13 +52,13 @@ protected:
     Design shoot(const char* designText, const QStringList& otherSizes = {}, int deviceScale = 1) {
         const QString design = folder.write("d.json", designText);
         QProcess render;
-        render.start(BRONTEL_RENDER_PATH,
+        render.start(test_paths::kRenderProgram,
                      {design, "-o", kit(), "--format", "png", "--scale", "1,2", "--kit", "css"});
         EXPECT_TRUE(render.waitForFinished(60000));
         EXPECT_EQ(render.exitCode(), 0);
         QDir().mkpath(shots());
         QProcess node;
-        node.setWorkingDirectory(BRONTEL_WEB_TESTS_DIR);
+        node.setWorkingDirectory(test_paths::kWebTests);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("BRONTEL_DEVICE_SCALE", QString::number(deviceScale));
         node.setProcessEnvironment(environment);
@@ -110,7 +112,8 @@ int differences(const QImage& page, const QImage& image, QPoint from = {}) {
 }
 
 QRgb rgbOf(Colour colour) {
-    return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    return qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                static_cast<int>((colour >> 16) & 0xFF));
 }
 
 TEST_F(CssSkin, TheBrowserShowsTheImagesInEveryStateAndDrawsTheCaption) {

@@ -20,6 +20,7 @@
 #include "design/state_images.h"
 #include "export/export_file_names.h"
 #include "support/scratch_folder.h"
+#include "support/test_paths.h"
 
 namespace brontel {
 namespace {
@@ -52,7 +53,7 @@ protected:
                    const QStringList& more = {}) {
         const QString design = folder.write("d.json", designText);
         QProcess process;
-        process.start(BRONTEL_RENDER_PATH,
+        process.start(test_paths::kRenderProgram,
                       QStringList{design, "-o", kit(), "--format", "png", "--kit", "qss"} + more);
         EXPECT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitCode(), 0);
@@ -132,7 +133,9 @@ TEST_F(QtSkin, AtTheDesignsSizeTheButtonShowsTheImagesAndQtDrawsTheCaption) {
         EXPECT_GT(differences(bare, captioned, kEverywhere), 20);
         bool inked = false;
         const Colour colour = design.states[indexOf(state)].face.textColour();
-        const QRgb designInk = qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+        const QRgb designInk =
+            qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                 static_cast<int>((colour >> 16) & 0xFF));
         for (int y = 0; y < 40; ++y) {
             for (int x = 0; x < 120; ++x) {
                 if (inCaption(x, y) && captioned.pixel(x, y) == designInk) inked = true;

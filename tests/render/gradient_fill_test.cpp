@@ -39,6 +39,7 @@ void oracleFill(QImage& surface, const QRect& rect, std::optional<QRect> clip, i
 
 std::vector<Colour> columnColours(const QImage& surface, int x) {
     std::vector<Colour> colours;
+    colours.reserve(static_cast<std::size_t>(surface.height()));
     for (int y = 0; y < surface.height(); ++y) colours.push_back(colourAt(surface, x, y));
     return colours;
 }

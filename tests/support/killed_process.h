@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <map>
 
+#include "support/test_paths.h"
+
 namespace brontel {
 
 // A program run with the kill shim preloaded (tests/support/kill_at_call.cpp).
@@ -42,7 +44,7 @@ public:
 private:
     QProcessEnvironment shimmed() const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("LD_PRELOAD", BRONTEL_KILL_SHIM_PATH);
+        environment.insert("LD_PRELOAD", test_paths::kKillAtCall);
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         // A sanitized program wants its runtime first; the shim only wraps calls.
         environment.insert("ASAN_OPTIONS",

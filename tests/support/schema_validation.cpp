@@ -4,12 +4,13 @@
 #include <QStringList>
 
 #include "support/scratch_folder.h"
+#include "support/test_paths.h"
 
 namespace brontel::test {
 
 std::vector<std::string> schemaVerdicts(const std::vector<std::string>& designs) {
     ScratchFolder folder;
-    QStringList arguments{BRONTEL_VALIDATE_DESIGNS, BRONTEL_DESIGN_SCHEMA};
+    QStringList arguments{test_paths::kValidateDesigns, test_paths::kDesignSchema};
     for (std::size_t i = 0; i < designs.size(); ++i) {
         arguments << folder.write(QStringLiteral("%1.brontel").arg(i),
                                   QByteArray::fromStdString(designs[i]));

@@ -17,7 +17,7 @@ public:
 
     // Writes the bytes to the named file in the folder and returns its path.
     QString write(const QString& name, const QByteArray& bytes) const {
-        const QString path = filePath(name);
+        QString path = filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
         file.write(bytes);

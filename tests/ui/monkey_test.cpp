@@ -156,7 +156,7 @@ constexpr std::chrono::seconds kTimeLimit{240};
 // (tens of KiB each), a window first shown its backing store (a popup list up to about
 // 120 KiB). Measured at 0.35 to 0.45 MiB. A leak of 105 bytes per event exceeds it over
 // 10,000 events.
-constexpr long long kSecondHalfGrowthBound = 1024 * 1024;
+constexpr long long kSecondHalfGrowthBound = 1024LL * 1024;
 
 // The heap the program keeps, less the four images of the last capture: they are replaced
 // at every capture and their size follows the button's current size, not the run's length.

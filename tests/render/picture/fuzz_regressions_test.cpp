@@ -14,6 +14,7 @@
 #include "render/picture/icon_reader.h"
 #include "render/picture/pcx_reader.h"
 #include "render/picture/picture_limits.h"
+#include "support/test_paths.h"
 
 namespace brontel {
 namespace {
@@ -59,9 +60,9 @@ Bytes readFile(const fs::path& path) {
 // or be refused. Run under the sanitizer build, a memory fault fails the run.
 TEST(FuzzRegressions, EveryCorpusFileAndKeptInputIsReadSafely) {
     for (const auto& [name, entry] : entries()) {
-        const fs::path corpus = fs::path(BRONTEL_FUZZ_CORPUS_DIR) / name;
+        const fs::path corpus = fs::path(test_paths::kFuzzCorpus) / name;
         ASSERT_TRUE(fs::is_directory(corpus)) << "no corpus for the fuzzer " << name;
-        for (const fs::path& folder : {corpus, fs::path(BRONTEL_FUZZ_REGRESSIONS_DIR) / name}) {
+        for (const fs::path& folder : {corpus, fs::path(test_paths::kFuzzRegressions) / name}) {
             if (!fs::is_directory(folder)) continue;
             for (const auto& file : fs::directory_iterator(folder)) {
                 for (const QImage& image : entry(readFile(file.path()))) {

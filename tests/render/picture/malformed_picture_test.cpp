@@ -134,7 +134,7 @@ std::vector<MalformedCase> iconCases() {
     // Offsets in an icon file of one entry: the directory entry, then its bitmap at 22.
     constexpr std::size_t kEntrySize = 14, kEntryOffset = 18, kBitmap = 22;
     const Bytes icon = samples::iconFile({{samples::rgbPattern(16, 16), 24}});
-    const std::size_t maskBytes = 4 * 16;
+    const std::size_t maskBytes = std::size_t{4} * 16;
     QImage translucent = samples::rgbPattern(8, 8).convertToFormat(QImage::Format_ARGB32);
     const Bytes pngIcon = samples::iconFile({{translucent, 32, true}});
     return {
@@ -244,7 +244,10 @@ std::vector<MalformedCase> pngCases() {
         {"png_bad_header_crc", changed(png, [](Bytes& b) { b[kHeaderCrc] ^= 1; }),
          PictureError::Malformed},
         {"png_data_garbage",
-         changed(png, [data](Bytes& b) { std::fill_n(b.begin() + data, 20, 0x11); }),
+         changed(png,
+                 [data](Bytes& b) {
+                     std::fill_n(b.begin() + static_cast<std::ptrdiff_t>(data), 20, 0x11);
+                 }),
          PictureError::Malformed},
     };
 }

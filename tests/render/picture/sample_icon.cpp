@@ -47,6 +47,7 @@ Bytes iconBitmap(const IconEntrySample& entry) {
 
 Bytes iconFile(const std::vector<IconEntrySample>& entries, bool cursor) {
     std::vector<Bytes> images;
+    images.reserve(entries.size());
     for (const auto& entry : entries)
         images.push_back(entry.asPng ? pngFile(entry.image) : iconBitmap(entry));
     ByteWriter out;

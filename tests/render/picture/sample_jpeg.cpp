@@ -100,6 +100,7 @@ Bytes progressiveJpegWithScans(const QImage& image, int scans) {
     // Every coefficient first at half precision (64 scans), the DC refined (1 scan), then
     // as many AC refinements as make up the count.
     std::vector<jpeg_scan_info> script;
+    script.reserve(128);
     for (int k = 0; k < 64; ++k) script.push_back(singleCoefficientScan(k, 0, 1));
     script.push_back(singleCoefficientScan(0, 1, 0));
     for (int k = 1; static_cast<int>(script.size()) < scans && k < 64; ++k)

@@ -38,6 +38,7 @@ std::vector<unsigned> pixelSamples(const QImage& image, int x, int y, const PngL
                                   : std::vector{qRed(c)};
     if (hasAlpha(layout.colourType)) values.push_back(qAlpha(c));
     std::vector<unsigned> samples;
+    samples.reserve(values.size());
     for (const int v : values) samples.push_back(sampleOf(v, layout.bitDepth));
     return samples;
 }
@@ -99,6 +100,7 @@ Bytes pngFile(const QImage& image, const PngLayout& layout) {
     png_infop info = png_create_info_struct(png);
     auto rows = rowsOf(image, layout);
     std::vector<png_bytep> rowPointers;
+    rowPointers.reserve(rows.size());
     for (auto& row : rows) rowPointers.push_back(row.data());
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);

@@ -47,7 +47,7 @@ protected:
     QString writePicture(const QString& name, QRgb colour) {
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(colour);
-        const QString path = folder.filePath(name);
+        QString path = folder.filePath(name);
         EXPECT_TRUE(image.save(path, "BMP"));
         return path;
     }

@@ -60,7 +60,8 @@ TEST(DesktopDocumentDialogs, AFileChangedElsewhereIsOverwrittenOnlyOnItsOwnButto
     QWidget window;
     for (const auto& [act, expected] : cases) {
         QString question;
-        test::ActWhenShown<QMessageBox> answer([&](QMessageBox* box) {
+        // Captured by name: clang before 16 cannot capture a structured binding itself.
+        test::ActWhenShown<QMessageBox> answer([&, &act = act](QMessageBox* box) {
             question = box->text();
             act(box);
         });

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "act_when_shown.h"
+#include "support/test_paths.h"
 
 namespace brontel {
 namespace {
@@ -81,11 +82,11 @@ TEST(Platform, ExamplesAreFoundInstalledOrBesideAProgramRunFromItsBuild) {
 
 TEST(Platform, TheBuildPutsEveryExampleBesideTheProgram) {
     const QStringList shipped =
-        QDir(BRONTEL_EXAMPLES_SOURCE_DIR).entryList({QStringLiteral("*.brontel")}, QDir::Files);
+        QDir(test_paths::kExamples).entryList({QStringLiteral("*.brontel")}, QDir::Files);
     ASSERT_GE(shipped.size(), 12);
-    const QDir built(examplesFolderOf(BRONTEL_PROGRAM_DIR));
+    const QDir built(examplesFolderOf(test_paths::kProgramFolder));
     EXPECT_EQ(built.entryList({QStringLiteral("*.brontel")}, QDir::Files), shipped);
-    QFile source(QDir(BRONTEL_EXAMPLES_SOURCE_DIR).filePath(shipped[0]));
+    QFile source(QDir(test_paths::kExamples).filePath(shipped[0]));
     QFile copy(built.filePath(shipped[0]));
     ASSERT_TRUE(source.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), source.readAll());

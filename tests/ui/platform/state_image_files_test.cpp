@@ -6,6 +6,7 @@
 
 #include "support/killed_process.h"
 #include "support/scratch_folder.h"
+#include "support/test_paths.h"
 
 namespace brontel {
 namespace {
@@ -25,21 +26,22 @@ TEST(StateImageFiles, AnExportKilledAnywhereLeavesAWholeSetOnceTheNextRunIsDone)
     const QString older = folder.filePath("older");
     const QString newer = folder.filePath("newer");
     ASSERT_TRUE(QDir().mkpath(older));
-    ASSERT_TRUE(ran(BRONTEL_STATE_IMAGES_WRITER, {older, "old"}));
+    ASSERT_TRUE(ran(test_paths::kStateImagesWriter, {older, "old"}));
     copyTree(older, newer);
-    ASSERT_TRUE(ran(BRONTEL_STATE_IMAGES_WRITER, {newer, "new"}));
+    ASSERT_TRUE(ran(test_paths::kStateImagesWriter, {newer, "new"}));
     ASSERT_NE(setIn(older), setIn(newer));
     const QString design = folder.write("design.json", "{}");
     const QString counted = folder.filePath("counted");
     copyTree(older, counted);
-    const int calls = KilledProcess(BRONTEL_STATE_IMAGES_WRITER, {counted, "new"}).changingCalls();
+    const int calls =
+        KilledProcess(test_paths::kStateImagesWriter, {counted, "new"}).changingCalls();
     ASSERT_GT(calls, 4);
     for (int call = 1; call <= calls; ++call) {
         SCOPED_TRACE(call);
         const QString out = folder.filePath(QString::number(call));
         copyTree(older, out);
-        ASSERT_TRUE(KilledProcess(BRONTEL_STATE_IMAGES_WRITER, {out, "new"}).killedAt(call));
-        ASSERT_TRUE(ran(BRONTEL_RENDER_PATH, {design, "-o", out, "--format", "png"}));
+        ASSERT_TRUE(KilledProcess(test_paths::kStateImagesWriter, {out, "new"}).killedAt(call));
+        ASSERT_TRUE(ran(test_paths::kRenderProgram, {design, "-o", out, "--format", "png"}));
         const Tree found = setIn(out);
         EXPECT_TRUE(found == setIn(older) || found == setIn(newer));
         EXPECT_EQ(leftoversIn(out).join(", ").toStdString(), "");

@@ -300,6 +300,7 @@ protected:
 
     static std::vector<QString> namesOf(const std::vector<Expected>& controls) {
         std::vector<QString> names;
+        names.reserve(controls.size());
         for (const Expected& control : controls) names.push_back(control.name);
         return names;
     }

@@ -20,6 +20,7 @@
 #include "settings_handlers_fixture.h"
 #include "support/schema_validation.h"
 #include "support/scratch_folder.h"
+#include "support/test_paths.h"
 #include "ui/dialogs/export_as_dialog.h"
 #include "ui/handlers/dialog_wiring.h"
 #include "ui/handlers/export_as_command.h"
@@ -191,7 +192,7 @@ TEST(WindowExportRender, EveryExampleRoundTrips) {
         {ImageFormat::Png, {1, 2, 3}, SheetLayout::Files, SkinKit::Css},
         {ImageFormat::Png, {1}, SheetLayout::Horizontal, SkinKit::Css},
     };
-    const QDir folder(BRONTEL_EXAMPLES_SOURCE_DIR);
+    const QDir folder(test_paths::kExamples);
     const QStringList examples = folder.entryList({"*.brontel"}, QDir::Files);
     ASSERT_EQ(examples.size(), 12);
     std::vector<std::string> texts;
@@ -208,7 +209,7 @@ TEST(WindowExportRender, EveryExampleRoundTrips) {
 
 // The sums of the four BMP cells brontel-render drew of each format-1 file before format 2.
 std::map<QString, QByteArray> format1Sums() {
-    QFile file(QStringLiteral(BRONTEL_TEST_DATA_DIR "/format1/cells.sha256"));
+    QFile file(QString(test_paths::kTestData) + "/format1/cells.sha256");
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     std::map<QString, QByteArray> sums;
     for (const QByteArray& line : file.readAll().split('\n')) {
@@ -223,11 +224,11 @@ std::map<QString, QByteArray> format1Sums() {
 TEST(WindowExportRender, Format1FilesDrawTheCellsTheyDrewBefore) {
     const std::map<QString, QByteArray> sums = format1Sums();
     const QStringList fixtures =
-        QDir(BRONTEL_TEST_DATA_DIR "/format1").entryList({"*.brontel"}, QDir::Files);
+        QDir(QString(test_paths::kTestData) + "/format1").entryList({"*.brontel"}, QDir::Files);
     ASSERT_EQ(fixtures.size(), 12);
     for (const QString& name : fixtures) {
         SCOPED_TRACE(name.toStdString());
-        const QString fixture = QStringLiteral(BRONTEL_TEST_DATA_DIR "/format1/") + name;
+        const QString fixture = QString(test_paths::kTestData) + "/format1/" + name;
         ScratchFolder folder;
         const Tree cells = rendered(fixture, {}, folder.filePath("render"));
         ASSERT_EQ(cells.size(), 4u);
