@@ -23,7 +23,7 @@ void copyCaptionStyle(const StateDesign& from, StateDesign& to) {
     to.face.setFont(from.face.font());
     to.face.setTextColour(from.face.textColour());
     to.face.setTextEffect(from.face.textEffect());
-    to.chosenFont = from.chosenFont;
+    to.window.fontChooser = from.window.fontChooser;
 }
 
 }  // namespace
