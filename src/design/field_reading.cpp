@@ -83,9 +83,13 @@ std::string ReadingContext::where(const JsonValue& at, const std::string& field)
     return place.append(": field \"").append(field).append("\"");
 }
 
-void ReadingContext::fail(const JsonValue& at, const std::string& field,
-                          const std::string& what) const {
-    throw DesignError{where(at, field) + ": " + what};
+void ReadingContext::fail(const JsonValue& at, const std::string& field, const std::string& what,
+                          DesignProblem::Code code) const {
+    DesignProblem problem{code, fileName};
+    problem.field = field;
+    problem.detail = what;
+    if (positions) problem.position = textPosition(text, at.offset());
+    throw DesignError{problem};
 }
 
 void ReadingContext::warn(const JsonValue& at, const std::string& field,

@@ -6,15 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "design/design_problem.h"
 #include "design/face_fields.h"
 #include "design/json_value.h"
 #include "design/picture_files.h"
 
 namespace brontel {
 
-// A design refused: the message names the file, the place and the field.
+// A design refused: the problem names the file, the place and the field.
 struct DesignError {
-    std::string message;
+    DesignProblem problem;
 };
 
 // What every reading function needs: the text and the file's name for messages, the format
@@ -39,8 +40,8 @@ struct ReadingContext {
 
     // "file:line:column: field "x"", or "top level" for the empty field.
     std::string where(const JsonValue& at, const std::string& field) const;
-    [[noreturn]] void fail(const JsonValue& at, const std::string& field,
-                           const std::string& what) const;
+    [[noreturn]] void fail(const JsonValue& at, const std::string& field, const std::string& what,
+                           DesignProblem::Code code = DesignProblem::Code::BadField) const;
     void warn(const JsonValue& at, const std::string& field, const std::string& what) const;
 };
 

@@ -71,12 +71,10 @@ std::vector<PerState<QImage>> paintAllCells(const std::vector<CellRequest>& requ
 
 // Which image could not be drawn, named by its state and its file: a cell the painter could
 // not draw (memory ran out, or its caption's font could not be loaded) is never written.
-std::optional<QString> firstCellNotDrawn(const ExportOptions& options,
-                                         const std::vector<CellRequest>& requests,
-                                         const std::vector<PerState<QImage>>& cells,
-                                         const ButtonLook& look) {
-    static const PerState<const char*> kStates{"正常 (normal)", "点燃 (hot)", "按下 (pressed)",
-                                               "禁止 (disabled)"};
+std::optional<ExportProblem> firstCellNotDrawn(const ExportOptions& options,
+                                               const std::vector<CellRequest>& requests,
+                                               const std::vector<PerState<QImage>>& cells,
+                                               const ButtonLook& look) {
     if (hasNoPixels(look)) return std::nullopt;
     for (std::size_t i = 0; i < requests.size(); ++i) {
         const CellRequest& request = requests[i];
@@ -84,11 +82,8 @@ std::optional<QString> firstCellNotDrawn(const ExportOptions& options,
         const QString file = options.layout == SheetLayout::Files
                                  ? stateImageFileName(request.state, options.format)
                                  : sheetFileName(options.format);
-        return QStringLiteral(
-                   "the %1 image of \"%2\" could not be drawn: memory ran out, or "
-                   "its caption's font could not be loaded")
-            .arg(QString::fromUtf8(kStates[indexOf(request.state)]),
-                 scaledFileName(file, request.scale));
+        return ExportProblem{ExportProblem::Code::CellNotDrawn, false, request.state,
+                             scaledFileName(file, request.scale)};
     }
     return std::nullopt;
 }
@@ -137,7 +132,8 @@ bool addImages(const ExportOptions& options, bool withCaption, const ButtonLook&
     for (PendingFile& file : pending) result.files.push_back({file.name, file.bytes.get()});
     for (const ExportFile& file : result.files) {
         if (!file.bytes.empty() || hasNoPixels(look)) continue;
-        result.problem = QStringLiteral("out of memory drawing \"%1\"").arg(file.name);
+        result.problem =
+            ExportProblem{ExportProblem::Code::OutOfMemory, false, ButtonState::Normal, file.name};
         return false;
     }
     return true;

@@ -17,6 +17,7 @@
 #include "ui/platform/document_dialogs.h"
 #include "ui/texts/document_texts.h"
 #include "ui/texts/main_window_texts.h"
+#include "ui/texts/problem_texts.h"
 #include "ui/widgets/colour_picker.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/edit_box.h"
@@ -145,7 +146,7 @@ bool DocumentCommands::openDocument(const QString& path, const QString& keptIn) 
     const std::optional<std::size_t> hash = fileContentHash(path);
     const DesignReading reading = readDesign(path);
     if (!reading.design) {
-        dialogs_.showProblem(&window_, QString::fromStdString(reading.error));
+        dialogs_.showProblem(&window_, problem_texts::designNotOpened(*reading.problem));
         return false;
     }
     recordChange(nullptr);  // whatever the window holds is a step to come back to
@@ -183,8 +184,8 @@ bool DocumentCommands::saveAsCommand() {
 bool DocumentCommands::writeTo(const QString& path) {
     recordChange(nullptr);
     const std::string& text = history_.currentText();
-    if (const auto problem = saveDesignFile(path, text)) {
-        dialogs_.showProblem(&window_, QString::fromStdString(*problem));
+    if (const auto failure = saveDesignFile(path, text)) {
+        dialogs_.showProblem(&window_, problem_texts::designNotSaved(path, *failure));
         return false;
     }
     history_.markSaved({QFileInfo(path).absoluteFilePath(), contentHash(text)});

@@ -8,6 +8,7 @@
 #include "ui/dialogs/export_as_dialog.h"
 #include "ui/platform/export_desktop.h"
 #include "ui/platform/state_image_files.h"
+#include "ui/texts/problem_texts.h"
 #include "ui/widgets/face_widget.h"
 #include "ui/window/face_board.h"
 #include "ui/window/main_window.h"
@@ -22,7 +23,7 @@ const QString kQuestionTitle = QStringLiteral("提示");
 // Writes the files, or tells the user which were not written and why; true once written.
 bool writeFiles(const QString& folder, const ExportFiles& made, ExportDesktop& desktop) {
     if (made.problem) {
-        desktop.warn(*made.problem, kQuestionTitle);
+        desktop.warn(problem_texts::exportNotMade(*made.problem), kQuestionTitle);
         return false;
     }
     QDir().mkpath(folder);

@@ -171,7 +171,9 @@ TEST_F(ExportAsCommandTest, AButtonWithoutPixelsIsWrittenEmptyAsBmpAndRefusedAsP
     shell.mainWindow()->findChild<EditBox*>("统一按钮_宽度_编辑框")->setContent("0");
     run("PNG", {1});
     ASSERT_EQ(desktop.warnings.size(), 1);
-    EXPECT_TRUE(desktop.warnings[0].startsWith("the button is 0 pixels wide"));
+    EXPECT_EQ(desktop.warnings[0],
+              "按钮宽度为 0 像素，PNG 图片至少要有 1 个像素，未写入任何文件。"
+              "请把按钮的宽度和高度设为至少 1，或把格式改为 BMP。");
     EXPECT_FALSE(QDir(desktop.folder).exists());
     EXPECT_EQ(desktop.questions, QStringList{});
     run("BMP", {1, 2});
