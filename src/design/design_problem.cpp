@@ -17,6 +17,7 @@ std::string englishText(const DesignProblem& problem) {
             return text + ":" + problem.position + ": malformed JSON: " + problem.detail;
         case Code::NewerFormat:
         case Code::BadField:
+        case Code::PictureNotShown:
             break;
     }
     if (!problem.position.empty()) text.append(":").append(problem.position);

@@ -10,11 +10,12 @@ namespace brontel {
 // (brontel-render in English for scripts, the window in Chinese).
 struct DesignProblem {
     enum class Code {
-        CannotRead,     // the file could not be read; `error` is errno when a call failed
-        TooLarge,       // the file is larger than a design may be; `limit` in bytes
-        MalformedJson,  // the text is not one strict JSON value; `detail` names the rule
-        NewerFormat,    // a later program wrote it; `detail` says which format
-        BadField,       // a field holds what the format does not allow; `detail` says what
+        CannotRead,       // the file could not be read; `error` is errno when a call failed
+        TooLarge,         // the file is larger than a design may be; `limit` in bytes
+        MalformedJson,    // the text is not one strict JSON value; `detail` names the rule
+        NewerFormat,      // a later program wrote it; `detail` says which format
+        BadField,         // a field holds what the format does not allow; `detail` says what
+        PictureNotShown,  // a warning: a state's picture cannot be read and is left out
     };
     DesignProblem(Code code, std::string fileName) : code(code), fileName(std::move(fileName)) {}
 

@@ -358,6 +358,7 @@ DesignReading parseDesign(std::string_view text, const QString& fileName, const 
     ctx.text = text;
     ctx.folder = QDir(folder);
     ctx.warnings = &reading.warnings;
+    ctx.pictureProblems = &reading.pictureProblems;
     ctx.pictureFiles = &files;
     try {
         reading.design = readRoot(ctx);

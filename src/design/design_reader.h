@@ -27,6 +27,7 @@ struct DesignReading {
     std::optional<DesignProblem> problem;
     std::string error;
     std::vector<std::string> warnings;
+    std::vector<DesignProblem> pictureProblems;  // the warnings as data
 };
 
 // Reads the design file at `path`; picture paths in it start from the file's folder.

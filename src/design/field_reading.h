@@ -32,6 +32,7 @@ struct ReadingContext {
     bool formerNumbers = false;
     QDir folder;
     std::vector<std::string>* warnings = nullptr;
+    std::vector<DesignProblem>* pictureProblems = nullptr;  // the warnings as data, when wanted
     PictureFiles* pictureFiles = nullptr;         // files read once for many designs, when shared
     std::map<std::string, JsonValue> pictures{};  // the carried pictures' base64 text by name
     // The carried pictures as the states hold them, each decoded from the text once: those
@@ -40,6 +41,8 @@ struct ReadingContext {
 
     // "file:line:column: field "x"", or "top level" for the empty field.
     std::string where(const JsonValue& at, const std::string& field) const;
+    DesignProblem problemAt(const JsonValue& at, const std::string& field, const std::string& what,
+                            DesignProblem::Code code) const;
     [[noreturn]] void fail(const JsonValue& at, const std::string& field, const std::string& what,
                            DesignProblem::Code code = DesignProblem::Code::BadField) const;
     void warn(const JsonValue& at, const std::string& field, const std::string& what) const;

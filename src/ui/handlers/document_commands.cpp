@@ -51,10 +51,10 @@ std::optional<std::size_t> fileContentHash(const QString& path) {
     return contentHash(file.readAll());
 }
 
-QString joined(const std::vector<std::string>& lines) {
-    QStringList texts;
-    for (const std::string& line : lines) texts << QString::fromStdString(line);
-    return texts.join('\n');
+QString pictureNotes(const std::vector<DesignProblem>& problems) {
+    QStringList notes;
+    for (const DesignProblem& problem : problems) notes << problem_texts::pictureNotShown(problem);
+    return notes.join('\n');
 }
 
 }  // namespace
@@ -154,7 +154,9 @@ bool DocumentCommands::openDocument(const QString& path, const QString& keptIn) 
     history_.recordOpened(designOfWindow(window_, shared_),
                           {keptIn, keptIn.isEmpty() ? std::nullopt : hash});
     showDocumentState();
-    if (!reading.warnings.empty()) dialogs_.showProblem(&window_, joined(reading.warnings));
+    if (!reading.pictureProblems.empty()) {
+        dialogs_.showProblem(&window_, pictureNotes(reading.pictureProblems));
+    }
     return true;
 }
 

@@ -35,11 +35,15 @@ QString unreadable(const QString& name, int error) {
     return QStringLiteral("无法读取“%1”：它不是可以读取的设计文件。").arg(name) + kOpenOther;
 }
 
-QString systemReason(int error) {
+}  // namespace
+
+QString writeError(int error) {
     switch (error) {
         case ENOSPC:
         case EDQUOT:
             return QStringLiteral("磁盘空间不足");
+        case EFBIG:
+            return QStringLiteral("文件超过了系统允许的大小");
         case EROFS:
             return QStringLiteral("文件系统是只读的");
         case EACCES:
@@ -50,6 +54,8 @@ QString systemReason(int error) {
     }
 }
 
+namespace {
+
 QString notSavedReason(const FileSetFailure& failure) {
     using Cause = FileSetFailure::Cause;
     switch (failure.cause) {
@@ -59,7 +65,7 @@ QString notSavedReason(const FileSetFailure& failure) {
             }
             return failure.error == EACCES || failure.error == EPERM || failure.error == EROFS
                        ? QStringLiteral("文件夹不允许写入")
-                       : systemReason(failure.error);
+                       : writeError(failure.error);
         case Cause::NotRegular:
             return QStringLiteral("此名称已被文件夹或特殊文件占用");
         case Cause::LockFile:
@@ -68,7 +74,7 @@ QString notSavedReason(const FileSetFailure& failure) {
             return QStringLiteral("另一个程序一直在写入这个文件夹");
         case Cause::System:
             return failure.error == EACCES ? QStringLiteral("文件是只读的")
-                                           : systemReason(failure.error);
+                                           : writeError(failure.error);
     }
     return {};
 }
@@ -97,6 +103,7 @@ QString designNotOpened(const DesignProblem& problem) {
                        "请用更新版本的 Brontel 打开它，或打开其他设计。")
                 .arg(name);
         case Code::BadField:
+        case Code::PictureNotShown:
             break;
     }
     const QString field =
@@ -106,6 +113,16 @@ QString designNotOpened(const DesignProblem& problem) {
     const QString where = place.isEmpty() ? field : field + QStringLiteral("（%1）").arg(place);
     return QStringLiteral("设计文件“%1”中%2不符合设计格式，无法打开。").arg(name, where) +
            kFixOrOpenOther;
+}
+
+QString pictureNotShown(const DesignProblem& problem) {
+    const QString place = placeOf(problem.position);
+    QString where = QStringLiteral("字段“%1”").arg(QString::fromStdString(problem.field));
+    if (!place.isEmpty()) where += QStringLiteral("（%1）").arg(place);
+    return QStringLiteral(
+               "设计文件“%1”中%2的底图无法读取，已不画这张底图。"
+               "请在该状态的页面上重新选择底图，再保存设计。")
+        .arg(nameOf(problem.fileName), where);
 }
 
 QString exportNotMade(const ExportProblem& problem) {

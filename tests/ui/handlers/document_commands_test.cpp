@@ -358,6 +358,15 @@ TEST_F(DocumentCommandsTest, ABadDocumentLeavesTheWindowAsItWasAndSaysWhyInChine
     EXPECT_EQ(title(), caption());
 }
 
+// A picture that cannot be read leaves the design open without it, and says so in Chinese.
+TEST_F(DocumentCommandsTest, APictureThatCannotBeReadIsNamedInChinese) {
+    const QString path = folder.write("gone.brontel", R"({"hot": {"picture": "gone.bmp"}})");
+    EXPECT_TRUE(commands->openFile(path));
+    EXPECT_EQ(documentDialogs.problems,
+              QStringList{"设计文件“gone.brontel”中字段“hot.picture”（第 1 行第 9 列）的底图无法"
+                          "读取，已不画这张底图。请在该状态的页面上重新选择底图，再保存设计。"});
+}
+
 // Saving over a file the user may not write points to 设计另存为…; permissions do not stop
 // root, so as root this runs once more as an unprivileged user (tests/ui/CMakeLists.txt).
 class DocumentSavePermissions : public DocumentCommandsTest {
