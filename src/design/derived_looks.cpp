@@ -1,5 +1,9 @@
 #include "design/derived_looks.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace brontel {
 namespace {
 
@@ -10,6 +14,35 @@ constexpr Colour kMidGrey = 0x808080;
 // Rounded to the nearest, halves up; the mix of two channels is never negative.
 int mixedChannel(int from, int to, int percent) {
     return (from * 100 + (to - from) * percent + 50) / 100;
+}
+
+double linearChannel(int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminanceOf(Colour colour) {
+    return 0.2126 * linearChannel(redOf(colour)) + 0.7152 * linearChannel(greenOf(colour)) +
+           0.0722 * linearChannel(blueOf(colour));
+}
+
+double contrastOf(Colour a, Colour b) {
+    const double first = luminanceOf(a);
+    const double second = luminanceOf(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+FaceStyle colouredFace(const FaceStyle& normal, const DerivedLook& look) {
+    FaceStyle face = normal;
+    face.setBackColour(derivedColour(normal.backColour(), look));
+    face.setGradientColour1(derivedColour(normal.gradientColour1(), look));
+    face.setGradientColour2(derivedColour(normal.gradientColour2(), look));
+    face.setGradientColour3(derivedColour(normal.gradientColour3(), look));
+    face.setFrameColour1(derivedColour(normal.frameColour1(), look));
+    face.setFrameColour2(derivedColour(normal.frameColour2(), look));
+    face.setFrameColour3(derivedColour(normal.frameColour3(), look));
+    face.setTextColour(derivedCaptionColour(normal.textColour(), look));
+    return face;
 }
 
 }  // namespace
@@ -39,17 +72,32 @@ Colour derivedCaptionColour(Colour colour, const DerivedLook& look) {
     return mixedToward(greyOf(colour), kMidGrey, look.captionGreyed);
 }
 
+double worstCaptionContrast(const FaceStyle& face) {
+    double worst = std::numeric_limits<double>::infinity();
+    const auto take = [&](Colour colour) {
+        if (colour != NoColour) worst = std::min(worst, contrastOf(face.textColour(), colour));
+    };
+    if (face.textColour() == NoColour) return worst;
+    take(face.backColour());
+    if (face.gradientMode() == 0) return worst;
+    take(face.gradientColour1());
+    take(face.gradientColour2());
+    take(face.gradientColour3());
+    return worst;
+}
+
 FaceStyle derivedFace(const FaceStyle& normal, const DerivedLook& look) {
-    FaceStyle face = normal;
-    face.setBackColour(derivedColour(normal.backColour(), look));
-    face.setGradientColour1(derivedColour(normal.gradientColour1(), look));
-    face.setGradientColour2(derivedColour(normal.gradientColour2(), look));
-    face.setGradientColour3(derivedColour(normal.gradientColour3(), look));
-    face.setFrameColour1(derivedColour(normal.frameColour1(), look));
-    face.setFrameColour2(derivedColour(normal.frameColour2(), look));
-    face.setFrameColour3(derivedColour(normal.frameColour3(), look));
-    face.setTextColour(derivedCaptionColour(normal.textColour(), look));
-    return face;
+    const bool readable = worstCaptionContrast(normal) >= kReadableContrast;
+    DerivedLook tried = look;
+    for (;;) {
+        FaceStyle face = colouredFace(normal, tried);
+        if (!readable || (tried.lighter == 0 && tried.darker == 0) ||
+            worstCaptionContrast(face) >= kReadableContrast) {
+            return face;
+        }
+        tried.lighter = std::max(tried.lighter - 1, 0);
+        tried.darker = std::max(tried.darker - 1, 0);
+    }
 }
 
 }  // namespace brontel

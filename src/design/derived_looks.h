@@ -14,17 +14,19 @@ struct DerivedLook {
     int desaturated = 0;    // the face's colours toward their grey
     int faded = 0;          // the face's colours toward white, once desaturated
     int captionGreyed = 0;  // the caption's colour, made grey, toward mid grey
-    int captionShift = 0;   // pixels the caption moves right and down
 };
 
-// Hot a little lighter; pressed a little darker, its caption a pixel down and right, as if
-// pushed in; disabled without colour, washed out, its caption grey. The normal look is kept.
+// Hot a little lighter; pressed a little darker; disabled without colour, washed out, its
+// caption grey. The normal look is kept.
 inline constexpr PerState<DerivedLook> kDerivedLooks{{
     {},
     {.lighter = 15},
-    {.darker = 15, .captionShift = 1},
+    {.darker = 15},
     {.desaturated = 80, .faded = 40, .captionGreyed = 50},
 }};
+
+// The contrast a caption needs against its face to be read (WCAG AA for text of any size).
+inline constexpr double kReadableContrast = 4.5;
 
 // The colour moved the share of the way to `target`, each channel rounded to the nearest.
 Colour mixedToward(Colour colour, Colour target, int percent);
@@ -35,8 +37,13 @@ Colour greyOf(Colour colour);
 Colour derivedColour(Colour colour, const DerivedLook& look);
 Colour derivedCaptionColour(Colour colour, const DerivedLook& look);
 
+// The lowest contrast ratio (WCAG) between the caption's colour and the back colour, and the
+// gradient colours when a gradient is on; infinite when none of them is a colour of its own.
+double worstCaptionContrast(const FaceStyle& face);
+
 // The normal face with its colours taken as the look says: back colour, gradient and frame
-// colours, and the caption's colour. Everything else stays as the normal face has it.
+// colours, and the caption's colour. Everything else stays as the normal face has it. When the
+// normal caption is readable, lighter or darker stops short where it would no longer be.
 FaceStyle derivedFace(const FaceStyle& normal, const DerivedLook& look);
 
 }  // namespace brontel

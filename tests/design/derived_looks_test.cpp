@@ -114,12 +114,44 @@ TEST(DerivedLooks, TheLooksGoTheWayTheirNamesSay) {
     EXPECT_LT(spread(disabled.backColour()), spread(normal.backColour()) / 2);
     EXPECT_EQ(spread(disabled.textColour()), 0);
     EXPECT_EQ(hot.textColour(), normal.textColour());
-    EXPECT_GT(kDerivedLooks[2].captionShift, 0);
     for (const FaceStyle* face : {&hot, &pressed, &disabled}) {
         EXPECT_EQ(face->caption(), normal.caption());
         EXPECT_EQ(face->border(), normal.border());
         EXPECT_EQ(face->gradientMode(), normal.gradientMode());
         EXPECT_EQ(face->font(), normal.font());
+    }
+}
+
+// A light caption on a face that hot lightens, or a dark one on a face that pressed darkens,
+// would drop below readable: the change stops short there. Where the caption gains, or is
+// not readable in the normal state either, the table's amount is taken whole.
+TEST(DerivedLooks, ACaptionReadableInTheNormalStateStaysReadable) {
+    struct Case {
+        Colour caption, back;
+        ButtonState state;
+        bool whole;  // the table's amount is taken in full
+    };
+    const Case cases[] = {
+        {0xFFFFFF, 0x757575, ButtonState::Hot, false},
+        {0x000000, 0x767676, ButtonState::Pressed, false},
+        {0x000000, 0x767676, ButtonState::Hot, true},
+        {0xFFFFFF, 0x757575, ButtonState::Pressed, true},
+        {0xFFFFFF, 0x909090, ButtonState::Hot, true},  // 3.3:1 already: no promise to keep
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << std::hex << c.caption << " on " << c.back << " state " << indexOf(c.state));
+        FaceStyle normal;
+        normal.setTextColour(c.caption);
+        normal.setBackColour(c.back);
+        const DerivedLook& look = kDerivedLooks[indexOf(c.state)];
+        const FaceStyle face = derivedFace(normal, look);
+        const double before = worstCaptionContrast(normal);
+        if (before >= kReadableContrast) {
+            EXPECT_GE(worstCaptionContrast(face), kReadableContrast);
+        }
+        EXPECT_EQ(face.backColour() == derivedColour(c.back, look), c.whole);
+        EXPECT_NE(face.backColour(), c.back);
     }
 }
 
