@@ -164,6 +164,8 @@ std::vector<Seed> designSeeds() {
                                                    {1, 2, 4},
                                                    brontel::SheetLayout::Vertical,
                                                    brontel::SkinKit::Css};
+    carried.focusRing = brontel::FocusRing{0x00FF00, 4, 8, brontel::FocusRingStyle::Dotted};
+    carried.checkedLook = brontel::CheckedLook::Hot;
     return {
         {"design_initial", textBytes(brontel::writeDesign(initial))},
         {"design_carried", textBytes(brontel::writeDesign(carried))},
@@ -190,6 +192,9 @@ std::vector<Seed> designSeeds() {
                    " \"pictures\": {\"p\": \"QU\\/D\"}}")},
         {"design_export_refused",
          textBytes(R"({"export": {"kit": "qss", "layout": "horizontal", "scales": [2, 2]}})")},
+        {"design_focus_refused",
+         textBytes(R"({"format": 2, "focusRing": {"width": 9, "style": "dashed"},
+                              "checkedLook": "disabled"})")},
     };
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots: builds brontel, starts it on a virtual X server, rounds the
-# corners, captures the main window, presses "预览导出" and captures the preview dialog.
+# corners, captures the main window, presses "预览导出" and captures the preview dialog, then
+# opens "无障碍检查" with the focus ring shown and captures it.
 #   scripts/screenshots.sh [output folder, default docs/images]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -50,3 +51,11 @@ capture "$main" "$output/main-window.png"
 click_at "$main" $((227 + 241 + 45)) $((515 + 23 + 18))
 dialog=$(find_window '按钮预览 导出')
 capture "$dialog" "$output/preview-dialog.png"
+
+# Escape closes the preview; Ctrl+Shift+A opens "无障碍检查" beside the window, and Space on
+# its first control shows the focus ring, on the board's normal face as well.
+xdotool windowfocus --sync "$dialog" key Escape
+xdotool windowfocus --sync "$main" key ctrl+shift+a
+check=$(find_window '无障碍检查')
+xdotool windowfocus --sync "$check" key space
+capture "$check" "$output/accessibility-dialog.png"

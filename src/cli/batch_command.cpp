@@ -15,6 +15,7 @@
 
 #include "cli/batch_drawing.h"
 #include "cli/batch_list.h"
+#include "cli/check_report.h"
 #include "cli/image_files.h"
 #include "cli/name_digests.h"
 #include "cli/render_command.h"
@@ -208,6 +209,41 @@ struct OpenFolder {
     int error;
 };
 
+// The checks of a batch's rows, taken as the drawing threads meet each row's design and
+// written in row order once the batch is done.
+class RowChecks {
+public:
+    explicit RowChecks(std::size_t rows) : checks_(rows) {}
+
+    // Called from the drawing threads, each with its own row. Each thread keeps its own
+    // checker: rows that differ only in their captions draw only the captions again.
+    void take(std::size_t index, const RowJob& job, const Design& design) {
+        thread_local DesignChecker checker;
+        checks_[index] = CheckedButton{job.name, checker.check(design)};
+    }
+
+    // Writes 检查.csv into the folder; the exit status of the checks, or the failure to write.
+    int write(const QString& folder, std::ostream& err) const {
+        std::vector<CheckedButton> drawn;
+        for (const auto& check : checks_) {
+            if (check) drawn.push_back(*check);
+        }
+        const std::string text = checkCsv(drawn);
+        const ExportFile file{QString::fromUtf8(kCheckCsvName), Bytes(text.begin(), text.end())};
+        if (auto problem = replaceImageFiles(folder, {file})) {
+            err << "brontel-render: " << problem->message << "\n";
+            return kExitFailed;
+        }
+        const bool pass = std::all_of(drawn.begin(), drawn.end(), [](const CheckedButton& button) {
+            return button.check.passes();
+        });
+        return pass ? kExitDone : kExitFailed;
+    }
+
+private:
+    std::vector<std::optional<CheckedButton>> checks_;
+};
+
 // Clears what killed runs left in the output folder itself (rows' new folders, sets of a
 // single run) under its lock; the problem when the lock cannot be had.
 std::optional<std::string> clearOutputFolder(const OpenFolder& output, const QString& path,
@@ -284,6 +320,10 @@ int runBatch(const BatchRequest& request, std::ostream& err,
     keepFreedMemoryForReuse();
     PictureFiles pictureFiles;
     BatchListReader reader(list, listName);
+    RowChecks checks(*rows);
+    const auto checkRow = [&checks](std::size_t index, const RowJob& job, const Design& design) {
+        checks.take(index, job, design);
+    };
     const RowSettings settings{.designs = &designs,
                                .fromText = reader.fromText(),
                                .listFolder = listFolder.absolutePath(),
@@ -293,8 +333,9 @@ int runBatch(const BatchRequest& request, std::ostream& err,
                                .jobs = request.jobs,
                                .showProgress = request.showProgress,
                                .pictureFiles = &pictureFiles,
-                               .lockWait = request.lockWait};
-    return drawRows(
+                               .lockWait = request.lockWait,
+                               .designReady = request.check ? RowDesignHook(checkRow) : nullptr};
+    const int status = drawRows(
         settings, *rows,
         [&]() -> std::optional<RowJob> {
             const auto row = reader.next();
@@ -302,6 +343,8 @@ int runBatch(const BatchRequest& request, std::ostream& err,
             return jobOf(*row, listName, listFolder);
         },
         err);
+    if (!request.check) return status;
+    return std::max(status, checks.write(request.outputFolder, err));
 }
 
 }  // namespace brontel

@@ -22,12 +22,15 @@ struct BatchRequest {
     int jobs = 1;                          // rows drawn at once
     bool showProgress = false;             // a progress line on `err`, for a terminal
     LockWait lockWait;                     // how long to wait for another run's folder
+    bool check = false;  // each drawn row's accessibility check into OUTDIR/检查.csv
 };
 
 // Draws every row and writes each into its own sub-folder, as a single run of the row's design
-// would. Bad rows are named on `err` and skipped. Returns the exit status: 0 all written, 1 a
-// row failed, 2 the list, the base design, the names or the output folder cannot be used
-// (nothing is drawn then), or 128 + the signal's number when Ctrl+C (or SIGTERM) stopped it.
+// would. Bad rows are named on `err` and skipped. With `check`, writes the checks of the rows
+// drawn, in row order, once every row is written. Returns the exit status: 0 all written (and
+// the checked rows pass), 1 a row failed (or its check), 2 the list, the base design, the names
+// or the output folder cannot be used (nothing is drawn then), or 128 + the signal's number
+// when Ctrl+C (or SIGTERM) stopped it.
 // `startDrawing` is called once before the first row is drawn.
 int runBatch(const BatchRequest& request, std::ostream& err,
              const std::function<void()>& startDrawing);

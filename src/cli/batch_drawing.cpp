@@ -215,6 +215,7 @@ void drawRow(const RowSettings& settings, const RowJob& job, std::size_t index, 
     }
     const auto design = rowDesign(settings, job, outcome);
     if (!design) return writer.finished(index, std::move(outcome));
+    if (settings.designReady) settings.designReady(index, job, *design);
     const ExportOptions options = exportOptionsFor(*design, settings.options);
     const auto pictures =
         holdDesignPictures(*design, cellRequestsOf(options, buttonLookOf(*design)));

@@ -28,6 +28,9 @@ struct RowJob {
 
 class RowDesigns;
 
+using RowDesignHook =
+    std::function<void(std::size_t index, const RowJob& job, const Design& design)>;
+
 // What every row of a batch is drawn with.
 struct RowSettings {
     // The designs rows start from, by file (none for the base design); a file that cannot be
@@ -42,6 +45,9 @@ struct RowSettings {
     bool showProgress = false;
     PictureFiles* pictureFiles = nullptr;  // picture files the rows name, each read once
     LockWait lockWait;                     // how long to wait for another run's row folder
+    // Given each row's design before its images are drawn, from the drawing threads, each
+    // row once with its place in the list; may be empty.
+    RowDesignHook designReady;
 };
 
 // Draws the rows on `settings.jobs` threads into OUTDIR/<name>/, each as a single run of its

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/batch_command.h"
+#include "cli/check_command.h"
 #include "cli/image_files.h"
 #include "design/design_reader.h"
 #include "design/design_writer.h"
@@ -28,6 +29,7 @@ constexpr const char* kUsage =
     "                      [--sheet vertical|horizontal] [--kit qss|css] [--wait SECONDS]\n"
     "       brontel-render DESIGN.json... -o OUTDIR [export options]\n"
     "       brontel-render --batch LIST [--design BASE] -o OUTDIR [--jobs N] [export options]\n"
+    "       brontel-render --check [--json] DESIGN.json...\n"
     "       brontel-render --defaults\n"
     "\n"
     "Draws the four state images of the button in DESIGN.json and writes them into OUTDIR\n"
@@ -62,13 +64,22 @@ constexpr const char* kUsage =
     "sets all four captions). Bad rows are named and skipped, as is a row whose folder name\n"
     "holds a link or anything else but a folder. --jobs N draws N rows at once (default: the\n"
     "number of processors).\n"
+    "--check prints, per design and state, the caption's worst contrast ratio against the\n"
+    "face beneath it (WCAG 2.x, cut after two decimals), its level (AAA 7, AA 4.5, \"AA 大字\"\n"
+    "3 for captions of 24 pixels or 19 bold, else 不足; the disabled state 豁免), the ratio\n"
+    "of the face's outline against the canvas, and warnings (a caption cut off, a font this\n"
+    "machine lacks). It exits 0 when normal, hot and pressed reach AA for their text size and\n"
+    "no caption is cut off, 1 otherwise. --json prints the same as JSON. With -o the images\n"
+    "are written as well; with --batch (or several designs and -o) the check goes to\n"
+    "OUTDIR/检查.csv, a row per button and state, and the exit status is 1 when a row fails,\n"
+    "after every row's images are written.\n"
     "--wait SECONDS gives up after SECONDS when another run is writing into the same\n"
     "folder (exit status 2; in a batch, the row fails). Without it a run waits as long as\n"
     "the other takes, and says so after a second.\n"
     "--defaults prints the design of a freshly started program.\n"
     "\n"
-    "Exit status: 0 done, 1 an image (or a row) could not be drawn or written, 2 bad\n"
-    "arguments, design file, list or output folder.\n";
+    "Exit status: 0 done, 1 an image (or a row) could not be drawn or written, or a check\n"
+    "failed, 2 bad arguments, design file, list or output folder.\n";
 
 struct Invocation {
     enum class Kind { Render, Defaults, Help } kind = Kind::Render;
@@ -82,6 +93,8 @@ struct Invocation {
     ExportOptions options;
     bool exportChosen = false;  // any export option given: `options` replace the design's own
     QStringList optionsGiven;   // each option may be given once
+    bool check = false;         // --check: the accessibility check of every design
+    bool json = false;          // --json: the check as JSON
 
     // The export options of the command line, or none when it names none, so that each
     // design's own choices apply.
@@ -209,6 +222,33 @@ void takeOptionValue(const ValueOption& option, const QString& value, Invocation
     option.take(value, invocation);
 }
 
+// The flags, which take no value; each may be given once.
+bool takeFlag(const QString& argument, Invocation& invocation) {
+    bool* flag = argument == QLatin1String("--check")  ? &invocation.check
+                 : argument == QLatin1String("--json") ? &invocation.json
+                                                       : nullptr;
+    if (flag == nullptr) return false;
+    if (*flag) throw Problem{"unexpected argument \"" + argument.toStdString() + "\""};
+    *flag = true;
+    return true;
+}
+
+bool isBatch(const Invocation& invocation) {
+    return !invocation.listPath.isEmpty() || !invocation.extraDesigns.isEmpty();
+}
+
+// A check without an output folder draws nothing; a batch's check goes to its CSV file.
+void checkCheckArguments(const Invocation& invocation) {
+    if (invocation.json && !invocation.check) throw Problem{"--json is only for --check"};
+    if (invocation.json && !invocation.outputFolder.isEmpty() && isBatch(invocation)) {
+        throw Problem{"--json prints the check of designs; a batch's check goes to " +
+                      std::string(kCheckCsvName)};
+    }
+    if (invocation.check && invocation.outputFolder.isEmpty() && !invocation.listPath.isEmpty()) {
+        throw Problem{"no output folder given (-o OUTDIR)"};
+    }
+}
+
 void checkBatchArguments(const Invocation& invocation) {
     if (!invocation.listPath.isEmpty() && !invocation.designPath.isEmpty()) {
         throw Problem{"--batch takes its designs from the list and --design, not as arguments"};
@@ -228,6 +268,8 @@ Invocation parseRender(const QStringList& arguments) {
                                                : argument.toStdString() + " needs a value"};
             }
             takeOptionValue(*option, arguments[++i], invocation);
+        } else if (takeFlag(argument, invocation)) {
+            continue;
         } else if (argument.startsWith('-')) {
             throw Problem{"unexpected argument \"" + argument.toStdString() + "\""};
         } else if (!invocation.designPath.isEmpty()) {
@@ -237,10 +279,13 @@ Invocation parseRender(const QStringList& arguments) {
         }
     }
     checkBatchArguments(invocation);
+    checkCheckArguments(invocation);
     if (invocation.designPath.isEmpty() && invocation.listPath.isEmpty()) {
         throw Problem{"no design file given"};
     }
-    if (invocation.outputFolder.isEmpty()) throw Problem{"no output folder given (-o OUTDIR)"};
+    if (invocation.outputFolder.isEmpty() && !invocation.check) {
+        throw Problem{"no output folder given (-o OUTDIR)"};
+    }
     // The scales were checked as they were read: what is left is the combination.
     if (exportOptionsProblem(invocation.options)) {
         throw Problem{"--kit qss names the four images; it takes no --sheet"};
@@ -281,7 +326,7 @@ LockWait lockWaitFor(const Invocation& invocation, std::ostream& err) {
     return wait;
 }
 
-int render(const Invocation& invocation, std::ostream& err,
+int render(const Invocation& invocation, std::ostream& out, std::ostream& err,
            const std::function<void()>& startDrawing) {
     const DesignReading reading = readDesign(invocation.designPath);
     for (const std::string& warning : reading.warnings) {
@@ -320,11 +365,8 @@ int render(const Invocation& invocation, std::ostream& err,
         err << "brontel-render: " << problem->message << "\n";
         return problem->refused ? kExitBadInput : kExitFailed;
     }
-    return kExitDone;
-}
-
-bool isBatch(const Invocation& invocation) {
-    return !invocation.listPath.isEmpty() || !invocation.extraDesigns.isEmpty();
+    if (!invocation.check) return kExitDone;
+    return printChecks({{invocation.designPath, checkDesign(design)}}, invocation.json, out);
 }
 
 // The progress line is for a person watching a terminal, never for a log or a pipe.
@@ -345,6 +387,7 @@ int renderBatch(const Invocation& invocation, std::ostream& err,
                        ? invocation.jobs
                        : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     request.showProgress = errIsTerminal(err);
+    request.check = invocation.check;
     request.lockWait = lockWaitFor(invocation, err);
     return runBatch(request, err, startDrawing);
 }
@@ -369,8 +412,12 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
         case Invocation::Kind::Render:
             break;
     }
+    if (invocation->check && invocation->outputFolder.isEmpty()) {
+        const QStringList designs = QStringList{invocation->designPath} + invocation->extraDesigns;
+        return runCheck(designs, invocation->json, out, err, startDrawing);
+    }
     if (isBatch(*invocation)) return renderBatch(*invocation, err, startDrawing);
-    return render(*invocation, err, startDrawing);
+    return render(*invocation, out, err, startDrawing);
 }
 
 }  // namespace brontel

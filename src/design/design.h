@@ -6,8 +6,10 @@
 #include "design/desktop_colours.h"
 #include "export/export_options.h"
 #include "model/button_state.h"
+#include "model/checked_look.h"
 #include "model/colour.h"
 #include "model/face_style.h"
+#include "model/focus_ring.h"
 #include "model/initial_styles.h"
 
 namespace brontel {
@@ -85,6 +87,9 @@ struct Design {
     // How the window's "导出为…" last exported it, and what brontel-render writes when its
     // command line names no export option; none: four BMP files at the design's size.
     std::optional<ExportOptions> exportOptions;
+    // The ring a button shows with keyboard focus; none: the toolkit's own focus mark.
+    std::optional<FocusRing> focusRing;
+    CheckedLook checkedLook = CheckedLook::Pressed;  // the look a checked button wears
 
     bool operator==(const Design&) const = default;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "design/accessibility_fields.h"
 #include "design/design_format.h"
 #include "design/design_pictures.h"
 #include "design/export_options_json.h"
@@ -223,6 +224,10 @@ bool readFormatField(const ReadingContext& ctx, const std::string& key, const Js
         design.title = readText(ctx, key, value);
     } else if (key == "desktopColours") {
         design.desktopColours = readDesktopColours(ctx, key, value);
+    } else if (key == kFocusRingKey) {
+        design.focusRing = readFocusRing(ctx, key, value);
+    } else if (key == kCheckedLookKey) {
+        design.checkedLook = readCheckedLook(ctx, key, value);
     } else if (key == kWindowKey) {
         readSharedWindow(ctx, key, value, design.window);
     } else {

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "design/accessibility_fields.h"
 #include "design/design_format.h"
 #include "design/face_fields.h"
 #include "export/export_options.h"
@@ -141,6 +142,18 @@ QJsonObject desktopColours() {
                         QStringLiteral("the desktop colours borders 1 to 5 were drawn with"));
 }
 
+QJsonObject focusRing() {
+    const QJsonObject properties{
+        {"colour", opaqueColour()},
+        {"width", integerIn(kMinFocusRingWidth, kMaxFocusRingWidth)},
+        {"inset", integerIn(kMinFocusRingInset, kMaxFocusRingInset)},
+        {"style", oneOfNames(kFocusRingStyleNames)},
+    };
+    const QJsonObject ring = closedObject(
+        properties, QStringLiteral("the ring a button shows with keyboard focus, in pixels"));
+    return {{"anyOf", QJsonArray{QJsonObject{{"type", "null"}}, ring}}};
+}
+
 QJsonObject exportChoices() {
     QJsonObject scale = integerIn(kSmallestScale, kLargestScale);
     QJsonObject scales = typed("array");
@@ -196,6 +209,8 @@ QJsonObject topLevel() {
         {"cornerRegion", closedObject({{"width", integerIn(0, kMaxButtonWidth)},
                                        {"height", integerIn(0, kMaxButtonHeight)}})},
         {"desktopColours", desktopColours()},
+        {text(kFocusRingKey), focusRing()},
+        {text(kCheckedLookKey), oneOfNames(kCheckedLookNames)},
         {text(kWindowKey), sharedWindow()},
         {"export", exportChoices()},
         {"pictures", pictures()},

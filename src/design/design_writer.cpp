@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "design/accessibility_fields.h"
 #include "design/colour_text.h"
 #include "design/design_format.h"
 #include "design/export_options_json.h"
@@ -15,7 +16,7 @@
 namespace brontel {
 namespace {
 
-std::string quoted(std::string_view text) {
+std::string jsonString(std::string_view text) {
     std::string out = "\"";
     for (const char c : text) {
         if (c == '"' || c == '\\') {
@@ -42,7 +43,7 @@ public:
     explicit ObjectWriter(int depth) : indent_(static_cast<std::size_t>(depth) * 2, ' ') {}
 
     void add(std::string_view key, const std::string& json) {
-        text_ += (text_.empty() ? "{\n" : ",\n") + indent_ + quoted(key) + ": " + json;
+        text_ += (text_.empty() ? "{\n" : ",\n") + indent_ + jsonString(key) + ": " + json;
     }
     std::string close() const {
         return text_.empty() ? "{}" : text_ + "\n" + indent_.substr(2) + "}";
@@ -62,7 +63,7 @@ std::string fontJson(const std::optional<FontSpec>& font, int depth) {
                 const auto& value = (*font).*member;
                 using Type = std::remove_cvref_t<decltype(value)>;
                 if constexpr (std::is_same_v<Type, std::string>) {
-                    object.add(field.name, quoted(value));
+                    object.add(field.name, jsonString(value));
                 } else if constexpr (std::is_same_v<Type, bool>) {
                     object.add(field.name, boolean(value));
                 } else {
@@ -77,16 +78,16 @@ std::string fontJson(const std::optional<FontSpec>& font, int depth) {
 std::string faceFieldJson(const FaceField& field, const FaceStyle& face, int depth) {
     switch (field.kind) {
         case FieldKind::Text:
-            return quoted((face.*std::get<TextAccess>(field.access).get)());
+            return jsonString((face.*std::get<TextAccess>(field.access).get)());
         case FieldKind::Integer:
             return std::to_string((face.*std::get<IntegerAccess>(field.access).get)());
         case FieldKind::Enumeration:
-            return quoted(
+            return jsonString(
                 enumerationName(field, (face.*std::get<IntegerAccess>(field.access).get)()));
         case FieldKind::Flag:
             return boolean((face.*std::get<IntegerAccess>(field.access).get)() == 1);
         case FieldKind::Colour:
-            return quoted(colourText((face.*std::get<ColourAccess>(field.access).get)()));
+            return jsonString(colourText((face.*std::get<ColourAccess>(field.access).get)()));
         case FieldKind::Font:
             return fontJson((face.*std::get<FontAccess>(field.access).get)(), depth);
     }
@@ -132,11 +133,11 @@ private:
 std::string pageWindowJson(const PageFields& page, int depth) {
     ObjectWriter object(depth);
     for (const PageTextField& text : kPageTextFields) {
-        if (const auto& value = page.*text.member) object.add(text.name, quoted(*value));
+        if (const auto& value = page.*text.member) object.add(text.name, jsonString(*value));
     }
     if (page.pictureRow) {
         object.add(kPictureRowKey,
-                   quoted(kPictureRowNames[static_cast<std::size_t>(*page.pictureRow)]));
+                   jsonString(kPictureRowNames[static_cast<std::size_t>(*page.pictureRow)]));
     }
     if (page.fontChooser) object.add(kFontChooserKey, fontJson(page.fontChooser, depth + 1));
     return object.close();
@@ -147,11 +148,11 @@ std::string stateJson(const StateDesign& state, const PictureTable& pictures, in
     for (const FaceField& field : kFaceFields) {
         object.add(field.name, faceFieldJson(field, state.face, depth + 1));
     }
-    if (!state.picturePath.empty()) object.add("picture", quoted(state.picturePath));
+    if (!state.picturePath.empty()) object.add("picture", jsonString(state.picturePath));
     if (const auto name = pictures.find(state.face.picture())) {
-        object.add("pictureData", quoted(*name));
+        object.add("pictureData", jsonString(*name));
     }
-    object.add("canvasColour", quoted(colourText(state.canvasColour)));
+    object.add("canvasColour", jsonString(colourText(state.canvasColour)));
     if (state.window != PageFields{})
         object.add(kWindowKey, pageWindowJson(state.window, depth + 1));
     return object.close();
@@ -167,7 +168,7 @@ std::string regionJson(const RegionSize& region, int depth) {
 std::string desktopColoursJson(const DesktopColours& colours, int depth) {
     ObjectWriter object(depth);
     for (const DesktopColourField& field : kDesktopColourFields) {
-        object.add(field.name, quoted(colourText(colours.*field.member)));
+        object.add(field.name, jsonString(colourText(colours.*field.member)));
     }
     return object.close();
 }
@@ -175,17 +176,17 @@ std::string desktopColoursJson(const DesktopColours& colours, int depth) {
 std::string captionsJson(const PerState<std::string>& captions) {
     std::string text;
     for (const std::string& caption : captions)
-        text += (text.empty() ? "" : ", ") + quoted(caption);
+        text += (text.empty() ? "" : ", ") + jsonString(caption);
     return "[" + text + "]";
 }
 
 std::string sharedWindowJson(const SharedFields& shared, int depth) {
     ObjectWriter object(depth);
     for (const SharedTextField& text : kSharedTextFields) {
-        if (const auto& value = shared.*text.member) object.add(text.name, quoted(*value));
+        if (const auto& value = shared.*text.member) object.add(text.name, jsonString(*value));
     }
     if (shared.canvasColour) {
-        object.add(kSharedCanvasColourKey, quoted(colourText(*shared.canvasColour)));
+        object.add(kSharedCanvasColourKey, jsonString(colourText(*shared.canvasColour)));
     }
     if (shared.captions != PerState<std::string>{}) {
         object.add(kCaptionsKey, captionsJson(shared.captions));
@@ -198,9 +199,9 @@ std::string sharedWindowJson(const SharedFields& shared, int depth) {
 std::string writeDesign(const Design& design) {
     const PictureTable pictures(design);
     ObjectWriter root(1);
-    root.add("$schema", quoted(kDesignSchemaUri));
+    root.add("$schema", jsonString(kDesignSchemaUri));
     root.add("format", std::to_string(kDesignFormat));
-    if (!design.title.empty()) root.add("title", quoted(design.title));
+    if (!design.title.empty()) root.add("title", jsonString(design.title));
     root.add("width", std::to_string(design.width));
     root.add("height", std::to_string(design.height));
     root.add("cornerDiameter", std::to_string(design.cornerDiameter));
@@ -213,6 +214,10 @@ std::string writeDesign(const Design& design) {
     }
     if (design.window != SharedFields{}) root.add(kWindowKey, sharedWindowJson(design.window, 2));
     if (design.exportOptions) root.add("export", exportOptionsJson(*design.exportOptions));
+    if (design.focusRing) root.add(kFocusRingKey, focusRingJson(*design.focusRing));
+    if (design.checkedLook != CheckedLook::Pressed) {
+        root.add(kCheckedLookKey, checkedLookJson(design.checkedLook));
+    }
     if (!pictures.empty()) root.add("pictures", pictures.json(2));
     return root.close() + "\n";
 }

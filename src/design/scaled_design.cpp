@@ -27,6 +27,7 @@ Design scaledDesign(const Design& design, int factor) {
     for (StateDesign& state : result.states) {
         state.face.setFrameWidth(scaled(state.face.frameWidth(), factor));
     }
+    if (design.focusRing) result.focusRing = scaledFocusRing(*design.focusRing, factor);
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "design/scaled_design.h"
 #include "export/cell_composite.h"
 #include "export/corner_coverage.h"
+#include "export/focus_ring_layer.h"
 #include "export/rounded_region.h"
 #include "render/face_painter.h"
 #include "render/shared_pictures.h"
@@ -24,9 +25,7 @@ QImage renderCell(const Design& design, ButtonState state, const DesktopTheme& t
     Face canvas{canvasStyle(look.canvasColour), {}};
     const QImage faceImage = renderStateFace(design, state, theme);
     QImage canvasImage = renderFace(canvas, QSize(design.width, design.height), theme);
-    const RegionSize region = cornerRegionOf(design);
-    return composeCell(faceImage, std::move(canvasImage),
-                       RoundedRegion(region.width, region.height, design.cornerDiameter));
+    return composeCell(faceImage, std::move(canvasImage), faceRegionOf(design));
 }
 
 QImage renderTransparentCell(const Design& design, ButtonState state, const DesktopTheme& theme) {
@@ -37,9 +36,14 @@ QImage renderTransparentCell(const Design& design, ButtonState state, const Desk
 }
 
 ButtonLook buttonLookOf(const Design& design) {
-    ButtonLook look{design.width, design.height, design.cornerDiameter, {}};
+    ButtonLook look;
+    look.width = design.width;
+    look.height = design.height;
+    look.cornerDiameter = design.cornerDiameter;
     const RegionSize region = cornerRegionOf(design);
     look.cornersAtOwnSize = region.width == design.width && region.height == design.height;
+    look.focusRing = design.focusRing;
+    look.checkedLook = design.checkedLook;
     for (ButtonState state : kButtonStates) {
         look.faces[indexOf(state)] = design.states[indexOf(state)].face;
     }
@@ -67,8 +71,17 @@ QImage drawCell(const Design& design, const CellRequest& request, const DesktopT
         for (StateDesign& state : scaled.states) state.face.setCaption({});
     }
     const DesktopTheme theme = scaledTheme(desktop, request.scale);
-    return request.format == ImageFormat::Png ? renderTransparentCell(scaled, request.state, theme)
-                                              : renderCell(scaled, request.state, theme);
+    QImage cell = request.format == ImageFormat::Png
+                      ? renderTransparentCell(scaled, request.state, theme)
+                      : renderCell(scaled, request.state, theme);
+    if (request.focused && scaled.focusRing)
+        drawFocusRing(cell, *scaled.focusRing, faceRegionOf(scaled));
+    return cell;
+}
+
+RoundedRegion faceRegionOf(const Design& design) {
+    const RegionSize region = cornerRegionOf(design);
+    return RoundedRegion(region.width, region.height, design.cornerDiameter);
 }
 
 QImage drawCell(const Design& design, const CellRequest& request) {

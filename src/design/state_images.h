@@ -8,6 +8,7 @@
 #include "design/design.h"
 #include "export/export_pipeline.h"
 #include "export/image_format.h"
+#include "export/rounded_region.h"
 #include "model/bytes.h"
 #include "render/desktop_theme.h"
 #include "render/shown_picture.h"
@@ -22,7 +23,10 @@ QImage renderCell(const Design& design, ButtonState state, const DesktopTheme& t
 // rectangle of the design's corners and partly transparent along their edges.
 QImage renderTransparentCell(const Design& design, ButtonState state, const DesktopTheme& theme);
 
-// The design's size, corners and faces, as a skin reads them.
+// The rounded region the design's corners clip its faces to.
+RoundedRegion faceRegionOf(const Design& design);
+
+// The design's size, corners, faces, focus ring and checked look, as a skin reads them.
 ButtonLook buttonLookOf(const Design& design);
 
 // The pictures the design's faces show in the cells `requests` ask for, each distinct picture
@@ -33,8 +37,9 @@ std::vector<std::shared_ptr<const ShownPicture>> holdDesignPictures(
     const DesktopTheme& theme = DesktopTheme{});
 
 // The cell an export asks for, drawn from the design at the request's scale; without the
-// caption when the request leaves it to the toolkit that shows the button. The window passes
-// its live desktop's theme; brontel-render draws with the colours the design records.
+// caption when the request leaves it to the toolkit that shows the button; with the focus
+// ring over it when the request is for the focus image. The window passes its live desktop's
+// theme; brontel-render draws with the colours the design records.
 QImage drawCell(const Design& design, const CellRequest& request, const DesktopTheme& theme);
 QImage drawCell(const Design& design, const CellRequest& request);
 

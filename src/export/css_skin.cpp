@@ -11,8 +11,6 @@
 namespace brontel {
 namespace {
 
-constexpr PerState<const char*> kPseudoStates{"", ":hover", ":active", ":disabled"};
-
 // image-set() of a file at every scale, so dense screens take the sharper image.
 QString imageSet(const QString& name, const std::vector<int>& scales) {
     QStringList entries;
@@ -46,8 +44,10 @@ QString repeatRule(const FaceStyle& face) {
     return QStringLiteral("%1 %2").arg(across ? "stretch" : "repeat", down ? "stretch" : "repeat");
 }
 
+// The look of `state` drawn from the image `fileName` (the state's own, or the focus image
+// drawn over the normal face) at every scale.
 QString stretchRule(const ButtonLook& look, const SkinStretch& stretch, ButtonState state,
-                    ImageFormat format, const std::vector<int>& scales) {
+                    const QString& fileName, const std::vector<int>& scales) {
     const FaceStyle& face = look.faces[indexOf(state)];
     const SkinCaption caption = skinCaptionOf(face);
     return QStringLiteral(
@@ -55,14 +55,15 @@ QString stretchRule(const ButtonLook& look, const SkinStretch& stretch, ButtonSt
                "    border-image-slice: %2 fill;\n    border-image-repeat: %3;\n"
                "    color: %4;\n    text-align: %5;\n    text-shadow: %6;\n"
                "    white-space: %7;\n    %8\n")
-        .arg(imageSet(stateImageFileName(state, format), scales))
+        .arg(imageSet(fileName, scales))
         .arg(stretch.slice)
         .arg(repeatRule(face), caption.colour, caption.alignment, textShadow(face.textEffect()),
              face.wordWrap() ? "normal" : "nowrap", cssFontDeclarations(caption.font));
 }
 
-QString spriteRule(const ButtonLook& look, ButtonState state, SheetLayout layout) {
-    const QPoint at = cellOffset(state, QSize(look.width, look.height), layout);
+// The cell at `index` of the sprite sheet: a state's, or 4 for the focus image.
+QString spriteRule(const ButtonLook& look, std::size_t index, SheetLayout layout) {
+    const QPoint at = cellOffset(index, QSize(look.width, look.height), layout);
     return QStringLiteral("    background-position: %1px %2px;\n").arg(-at.x()).arg(-at.y());
 }
 
@@ -70,7 +71,7 @@ QString baseRule(const ButtonLook& look, const SkinStretch& stretch, ImageFormat
                  const std::vector<int>& scales, SheetLayout layout) {
     QString rule = QStringLiteral(
                        "    box-sizing: border-box;\n    width: %1px;\n    height: %2px;\n"
-                       "    margin: 0;\n    padding: 0;\n    outline: none;\n")
+                       "    margin: 0;\n    padding: 0;\n")
                        .arg(look.width)
                        .arg(look.height);
     if (stretch.stretches) {
@@ -79,8 +80,9 @@ QString baseRule(const ButtonLook& look, const SkinStretch& stretch, ImageFormat
                           "    border-image-width: %1px;\n    background: transparent;\n")
                           .arg(stretch.slice);
     }
-    const QSize sheet = layout == SheetLayout::Horizontal ? QSize(4 * look.width, look.height)
-                                                          : QSize(look.width, 4 * look.height);
+    const int cells = look.focusRing ? 5 : 4;
+    const QSize sheet = layout == SheetLayout::Horizontal ? QSize(cells * look.width, look.height)
+                                                          : QSize(look.width, cells * look.height);
     const QString name = QString::fromUtf8(kSheetBaseName) + '.' + extensionOf(format);
     return rule + QStringLiteral(
                       "    border: 0;\n    background: %1 0 0 / %2px %3px no-repeat;\n"
@@ -101,6 +103,36 @@ QString header(const SkinStretch& stretch) {
                        .arg(stretch.reasons.join("; ")));
 }
 
+QString rule(const char* selectors, const QString& declarations) {
+    return QStringLiteral("\n%1 {\n%2}\n").arg(QLatin1String(selectors), declarations);
+}
+
+// The declarations of each look: from the state's own image when the skin stretches, else
+// its cell of the sprite sheet.
+struct CssLooks {
+    const ButtonLook& look;
+    const SkinStretch& stretch;
+    ImageFormat format;
+    const std::vector<int>& scales;
+    SheetLayout layout;
+
+    QString of(ButtonState state) const {
+        if (!stretch.stretches) return spriteRule(look, indexOf(state), layout);
+        return stretchRule(look, stretch, state, stateImageFileName(state, format), scales);
+    }
+
+    // Keyboard focus shows the focus image in place of the browser's outline; hover, press
+    // and the checked look come after it and win over it. Without a ring the browser's own
+    // outline stays.
+    QString focusRule() const {
+        if (!look.focusRing) return {};
+        const QString image = stretch.stretches ? stretchRule(look, stretch, ButtonState::Normal,
+                                                              focusImageFileName(format), scales)
+                                                : spriteRule(look, kButtonStates.size(), layout);
+        return rule(".brontel-button:focus-visible", image + "    outline: none;\n");
+    }
+};
+
 QString htmlEscaped(const std::string& text) {
     return QString::fromStdString(text).toHtmlEscaped();
 }
@@ -109,14 +141,16 @@ QString htmlEscaped(const std::string& text) {
 
 QByteArray cssStyleSheet(const ButtonLook& look, const SkinStretch& stretch, ImageFormat format,
                          const std::vector<int>& scales, SheetLayout layout) {
+    const CssLooks looks{look, stretch, format, scales, layout};
     QString sheet = header(stretch);
-    for (ButtonState state : kButtonStates) {
-        sheet += QStringLiteral("\n.brontel-button%1 {\n").arg(kPseudoStates[indexOf(state)]);
-        if (state == ButtonState::Normal) sheet += baseRule(look, stretch, format, scales, layout);
-        sheet += stretch.stretches ? stretchRule(look, stretch, state, format, scales)
-                                   : spriteRule(look, state, layout);
-        sheet += "}\n";
-    }
+    sheet += rule(".brontel-button",
+                  baseRule(look, stretch, format, scales, layout) + looks.of(ButtonState::Normal));
+    sheet += looks.focusRule();
+    sheet += rule(".brontel-button:hover", looks.of(ButtonState::Hot));
+    sheet += rule(".brontel-button:active", looks.of(ButtonState::Pressed));
+    sheet += rule(".brontel-button[aria-pressed=\"true\"]", looks.of(stateOf(look.checkedLook)));
+    sheet += rule(".brontel-button:disabled, .brontel-button[aria-pressed=\"true\"]:disabled",
+                  looks.of(ButtonState::Disabled));
     return sheet.toUtf8();
 }
 

@@ -13,7 +13,9 @@ inline constexpr const char* kCssSkinFileName = "brontel.css";
 inline constexpr const char* kCssDemoFileName = "demo.html";
 
 // The web style sheet of the class "brontel-button": rest, :hover, :active and :disabled
-// looks, each image offered at every exported scale through image-set(). A stretching skin
+// looks, [aria-pressed="true"] in the design's checked look, and :focus-visible in the focus
+// image when the design has a ring (otherwise the browser's own outline shows), each image
+// offered at every exported scale through image-set(). A stretching skin
 // draws the four state images as border images cut at `stretch.slice` (a border image
 // cannot be cut out of a sprite) and carries the caption's colour, font, alignment and
 // effect; otherwise the button holds the design's size and shows its cell of the sprite

@@ -4,6 +4,7 @@
 #include <QThreadPool>
 #include <future>
 #include <memory>
+#include <span>
 
 #include "export/bmp_encoder.h"
 #include "export/css_skin.h"
@@ -40,20 +41,41 @@ auto started(const Work& work, ExportThreads threads) {
     return result;
 }
 
-// The cells of every scale of `options`, as laid out for the skin.
-std::vector<CellRequest> requestsOf(const ExportOptions& options, bool withCaption) {
+// The cells one scale needs, in sheet order: the four states, then the normal face with its
+// focus ring when the button has one.
+std::vector<CellRequest> scaleRequests(const ExportOptions& options, int scale, bool withCaption,
+                                       const ButtonLook& look) {
     std::vector<CellRequest> requests;
-    for (const int scale : options.scales) {
-        for (ButtonState state : kButtonStates)
-            requests.push_back({state, scale, options.format, withCaption});
+    requests.reserve(kButtonStates.size() + 1);
+    for (ButtonState state : kButtonStates) {
+        requests.push_back({state, scale, options.format, withCaption});
+    }
+    if (look.focusRing) {
+        requests.push_back({ButtonState::Normal, scale, options.format, withCaption, true});
     }
     return requests;
 }
 
-// The cells of every scale, in the order of the options' scales, each painted on a thread
-// of its own when the export has threads: a cell's painting shares nothing with another's.
-std::vector<PerState<QImage>> paintAllCells(const std::vector<CellRequest>& requests,
-                                            const CellPainter& paintCell, ExportThreads threads) {
+// The cells of every scale of `options`, as laid out for the skin, scale by scale.
+std::vector<CellRequest> requestsOf(const ExportOptions& options, bool withCaption,
+                                    const ButtonLook& look) {
+    std::vector<CellRequest> requests;
+    for (const int scale : options.scales) {
+        const std::vector<CellRequest> ofScale = scaleRequests(options, scale, withCaption, look);
+        requests.insert(requests.end(), ofScale.begin(), ofScale.end());
+    }
+    return requests;
+}
+
+QString cellFileName(const CellRequest& request) {
+    return request.focused ? focusImageFileName(request.format)
+                           : stateImageFileName(request.state, request.format);
+}
+
+// The requested cells in their order, each painted on a thread of its own when the export
+// has threads: a cell's painting shares nothing with another's.
+std::vector<QImage> paintAllCells(const std::vector<CellRequest>& requests,
+                                  const CellPainter& paintCell, ExportThreads threads) {
     std::vector<std::future<QImage>> painting;
     painting.reserve(requests.size());
     for (const CellRequest& request : requests) {
@@ -62,28 +84,28 @@ std::vector<PerState<QImage>> paintAllCells(const std::vector<CellRequest>& requ
     // Every cell is done before any result is taken, so none is still painting through
     // `paintCell` should taking one throw.
     for (std::future<QImage>& cell : painting) cell.wait();
-    std::vector<PerState<QImage>> cells(requests.size() / kButtonStates.size());
-    for (std::size_t i = 0; i < requests.size(); ++i) {
-        cells[i / kButtonStates.size()][indexOf(requests[i].state)] = painting[i].get();
-    }
+    std::vector<QImage> cells;
+    cells.reserve(requests.size());
+    for (std::future<QImage>& cell : painting) cells.push_back(cell.get());
     return cells;
 }
 
-// Which image could not be drawn, named by its state and its file: a cell the painter could
+// Which image could not be drawn, named by its look and its file: a cell the painter could
 // not draw (memory ran out, or its caption's font could not be loaded) is never written.
 std::optional<ExportProblem> firstCellNotDrawn(const ExportOptions& options,
                                                const std::vector<CellRequest>& requests,
-                                               const std::vector<PerState<QImage>>& cells,
+                                               const std::vector<QImage>& cells,
                                                const ButtonLook& look) {
     if (hasNoPixels(look)) return std::nullopt;
     for (std::size_t i = 0; i < requests.size(); ++i) {
         const CellRequest& request = requests[i];
-        if (!cells[i / kButtonStates.size()][indexOf(request.state)].isNull()) continue;
-        const QString file = options.layout == SheetLayout::Files
-                                 ? stateImageFileName(request.state, options.format)
-                                 : sheetFileName(options.format);
-        return ExportProblem{ExportProblem::Code::CellNotDrawn, false, request.state,
-                             scaledFileName(file, request.scale)};
+        if (!cells[i].isNull()) continue;
+        const QString file = options.layout == SheetLayout::Files ? cellFileName(request)
+                                                                  : sheetFileName(options.format);
+        ExportProblem problem{ExportProblem::Code::CellNotDrawn, false, request.state,
+                              scaledFileName(file, request.scale)};
+        problem.focused = request.focused;
+        return problem;
     }
     return std::nullopt;
 }
@@ -94,9 +116,11 @@ struct PendingFile {
     std::future<Bytes> bytes;
 };
 
-// Begins encoding the files of one scale: the four cells' files, or one sheet of them.
-void encodeScale(const ExportOptions& options, int scale, const PerState<QImage>& cells,
-                 ExportThreads threads, std::vector<PendingFile>& pending) {
+// Begins encoding the files of one scale: a file per cell, or one sheet of them.
+void encodeScale(const ExportOptions& options, std::span<const CellRequest> requests,
+                 std::span<const QImage> cells, ExportThreads threads,
+                 std::vector<PendingFile>& pending) {
+    const int scale = requests.front().scale;
     const auto add = [&](QString name, const QImage& image) {
         const ImageFormat format = options.format;
         pending.push_back(
@@ -104,12 +128,11 @@ void encodeScale(const ExportOptions& options, int scale, const PerState<QImage>
     };
     if (options.layout != SheetLayout::Files) {
         add(scaledFileName(sheetFileName(options.format), scale),
-            stackCells(cells, options.layout));
+            stackCells({cells.begin(), cells.end()}, options.layout));
         return;
     }
-    for (ButtonState state : kButtonStates) {
-        add(scaledFileName(stateImageFileName(state, options.format), scale),
-            cells[indexOf(state)]);
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        add(scaledFileName(cellFileName(requests[i]), scale), cells[i]);
     }
 }
 
@@ -119,15 +142,17 @@ void encodeScale(const ExportOptions& options, int scale, const PerState<QImage>
 // encoded on its own.
 bool addImages(const ExportOptions& options, bool withCaption, const ButtonLook& look,
                const CellPainter& paintCell, ExportThreads threads, ExportFiles& result) {
-    const std::vector<CellRequest> requests = requestsOf(options, withCaption);
-    const std::vector<PerState<QImage>> cells = paintAllCells(requests, paintCell, threads);
+    const std::vector<CellRequest> requests = requestsOf(options, withCaption, look);
+    const std::vector<QImage> cells = paintAllCells(requests, paintCell, threads);
     if (const auto failed = firstCellNotDrawn(options, requests, cells, look)) {
         result.problem = *failed;
         return false;
     }
     std::vector<PendingFile> pending;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        encodeScale(options, options.scales[i], cells[i], threads, pending);
+    const std::size_t perScale = requests.size() / options.scales.size();
+    for (std::size_t first = 0; first < requests.size(); first += perScale) {
+        encodeScale(options, std::span(requests).subspan(first, perScale),
+                    std::span(cells).subspan(first, perScale), threads, pending);
     }
     for (PendingFile& file : pending) result.files.push_back({file.name, file.bytes.get()});
     for (const ExportFile& file : result.files) {
@@ -163,6 +188,10 @@ void addSkin(const ExportOptions& options, const ExportOptions& wanted, const Bu
                                            "button's size: ") +
                             stretch.reasons.join("; "));
     }
+    if (!look.focusRing) {
+        result.notes.append(QStringLiteral(
+            "the design has no focus ring: the skin leaves the toolkit's own focus mark"));
+    }
     if (options.kit == SkinKit::Qss && wanted.scales != options.scales) {
         result.notes.append(QStringLiteral(
             "the Qt skin holds its 1x images only: Qt's style sheets would draw @2x images at "
@@ -185,7 +214,7 @@ void addSkin(const ExportOptions& options, const ExportOptions& wanted, const Bu
 std::vector<CellRequest> cellRequestsOf(const ExportOptions& options, const ButtonLook& look) {
     const SkinStretch stretch = skinStretchOf(look, options.kit);
     const bool withCaption = options.kit == SkinKit::None || !stretch.stretches;
-    return requestsOf(withSkinLayout(options, stretch), withCaption);
+    return requestsOf(withSkinLayout(options, stretch), withCaption, look);
 }
 
 ExportFiles buildExportFiles(const ExportOptions& options, const ButtonLook& look,

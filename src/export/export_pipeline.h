@@ -16,12 +16,15 @@
 namespace brontel {
 
 // One cell an export needs: the state, drawn at `scale` times the design's size, for the
-// format (over its canvas for BMP, transparent corners for PNG), with or without the caption.
+// format (over its canvas for BMP, transparent corners for PNG), with or without the caption;
+// when `focused`, the state's cell with the design's focus ring over it (the focus image is
+// the normal state's).
 struct CellRequest {
     ButtonState state = ButtonState::Normal;
     int scale = 1;
     ImageFormat format = ImageFormat::Bmp;
     bool withCaption = true;
+    bool focused = false;
 };
 
 // Draws a requested cell; a null image when its memory cannot be had. Each program draws its
@@ -49,13 +52,15 @@ struct ExportFiles {
                                            // keeps the design's size
 };
 
-// Every cell an export with these options paints, scale by scale in state order.
+// Every cell an export with these options paints, scale by scale in sheet order (the four
+// states, then the focus image of a button with a ring).
 std::vector<CellRequest> cellRequestsOf(const ExportOptions& options, const ButtonLook& look);
 
 // Draws and encodes every file the options ask for: for each scale, the four state images
-// (or one sheet of them), named with the "@<scale>x" suffix above 1, and the skin's style
-// sheet when one is asked for. A skin that stretches gets its images without the caption.
-// A button without pixels gets empty BMP files, or the reason it cannot be exported.
+// and, for a button with a focus ring, the focus image (or one sheet of them all), named with
+// the "@<scale>x" suffix above 1, and the skin's style sheet when one is asked for. A skin that
+// stretches gets its images without the caption. A button without pixels gets empty BMP files, or
+// the reason it cannot be exported.
 ExportFiles buildExportFiles(const ExportOptions& options, const ButtonLook& look,
                              const CellPainter& paintCell,
                              ExportThreads threads = ExportThreads::PerImage);

@@ -27,7 +27,9 @@ QString englishText(const ExportProblem& problem) {
             return QStringLiteral(
                        "the %1 image of \"%2\" could not be drawn: memory ran out, or its "
                        "caption's font could not be loaded")
-                .arg(QString::fromUtf8(kStates[indexOf(problem.state)]), problem.fileName);
+                .arg(QString::fromUtf8(problem.focused ? "焦点 (focus)"
+                                                       : kStates[indexOf(problem.state)]),
+                     problem.fileName);
         case Code::OutOfMemory:
             return QStringLiteral("out of memory drawing \"%1\"").arg(problem.fileName);
     }

@@ -19,6 +19,7 @@ struct ExportProblem {
     bool zeroWidth = false;  // EmptyPng, EmptySkin: 0 pixels wide, else 0 pixels high
     ButtonState state = ButtonState::Normal;  // CellNotDrawn
     QString fileName;                         // CellNotDrawn, OutOfMemory
+    bool focused = false;                     // CellNotDrawn: the state's focused look
 
     bool operator==(const ExportProblem&) const = default;
 };

@@ -16,6 +16,10 @@ QString stateImageFileName(ButtonState state, ImageFormat format) {
     return bmpName.chopped(QStringLiteral(".bmp").size()) + QStringLiteral(".png");
 }
 
+QString focusImageFileName(ImageFormat format) {
+    return QString::fromUtf8(kFocusImageBaseName) + '.' + extensionOf(format);
+}
+
 QString extensionOf(ImageFormat format) {
     return format == ImageFormat::Png ? QStringLiteral("png") : QStringLiteral("bmp");
 }

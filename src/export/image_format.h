@@ -17,6 +17,9 @@ std::optional<ImageFormat> imageFormatNamed(const QString& name);
 // The name a state image is written under: the export name, with ".png" for PNG.
 QString stateImageFileName(ButtonState state, ImageFormat format);
 
+// The name the focus image is written under: "按钮_焦点图片.bmp" or ".png".
+QString focusImageFileName(ImageFormat format);
+
 // The file name extension of the format, without its dot: "bmp" or "png".
 QString extensionOf(ImageFormat format);
 

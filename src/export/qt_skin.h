@@ -16,9 +16,11 @@ inline constexpr const char* kQtSkinSearchPrefix = "brontel";
 
 // The Qt style sheet that dresses every QPushButton named "brontel" in the four state images
 // of `format` (rest, :hover, :pressed, :disabled; Qt takes the @2x files on dense screens by
-// itself). A stretching skin slices the images at `stretch.slice` and carries each state's
-// caption colour, font and alignment; otherwise the images hold the caption, the toolkit's
-// own caption is made invisible and the button is held at the design's size.
+// itself), :checked (and :checked:hover) in the image of the design's checked look, and
+// :focus in the focus image when the design has a ring (otherwise Qt's own focus mark shows). A
+// stretching skin slices the images at `stretch.slice` and carries each state's caption colour,
+// font and alignment; otherwise the images hold the caption, the toolkit's own caption is made
+// invisible and the button is held at the design's size.
 QByteArray qtStyleSheet(const ButtonLook& look, const SkinStretch& stretch, ImageFormat format);
 
 }  // namespace brontel

@@ -43,6 +43,7 @@ RoundedRegion::RoundedRegion(int width, int height, int cornerDiameter) {
     width_ = width;
     height_ = height;
     const int d = std::max(cornerDiameter, 0);
+    cornerDiameter_ = d;
     const int dx = std::min(d, width);
     const int dy = std::min(d, height);
     if (dx == 0 || dy == 0) return;

@@ -31,6 +31,8 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    // The diameter asked for, 0 for a negative one; each axis holds it to its own size.
+    int cornerDiameter() const { return cornerDiameter_; }
     bool isEmpty() const { return width_ <= 0 || height_ <= 0; }
 
     // The pixels of row y inside the region; empty outside 0 <= y < height.
@@ -40,6 +42,7 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
+    int cornerDiameter_ = 0;
     // How far the region starts from the left edge in each row the top corners cut; the
     // bottom corners mirror these rows, and every other row is whole.
     std::vector<int> cornerInsets_;

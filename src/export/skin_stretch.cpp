@@ -70,6 +70,10 @@ SkinStretch skinStretchOf(const ButtonLook& look, SkinKit kit) {
     // covered pixels. In 64 bits: the corner field takes any number.
     std::int64_t slice = (std::max<std::int64_t>(look.cornerDiameter, 0) + 1) / 2 + 1;
     for (const FaceStyle& face : look.faces) slice = std::max(slice, borderReach(face));
+    // The focus ring's sides must lie in the edges, which are never repeated across.
+    if (look.focusRing) {
+        slice = std::max<std::int64_t>(slice, look.focusRing->inset + look.focusRing->width);
+    }
     if (!look.cornersAtOwnSize) {
         result.reasons.append("the corners were applied at another size");
     }

@@ -11,7 +11,8 @@ namespace brontel {
 // Whether a skin can let a button of any size keep the design's look. It can when nothing in
 // the faces depends on where a pixel lies between the corners: no picture, and a gradient
 // that is absent or runs along one axis. Then the images leave the caption to the toolkit
-// and `slice` is how far the corners and frame reach in from each side of a scale-1 image:
+// and `slice` is how far the corners, frame and focus ring reach in from each side of a
+// scale-1 image:
 // those margins are drawn unchanged, the rest stretched. Otherwise the images hold the
 // caption and the skin fixes the button's size, and `reasons` says why in a few words each.
 struct SkinStretch {

@@ -6,7 +6,8 @@
 namespace brontel {
 namespace {
 
-bool cellsMatch(const PerState<QImage>& cells) {
+bool cellsMatch(const std::vector<QImage>& cells) {
+    if (cells.empty()) return false;
     for (const QImage& cell : cells) {
         if (cell.isNull() || cell.size() != cells[0].size() || cell.format() != cells[0].format()) {
             return false;
@@ -26,26 +27,26 @@ void copyCell(const QImage& cell, QPoint offset, QImage& sheet) {
 
 }  // namespace
 
-QPoint cellOffset(ButtonState state, QSize cellSize, SheetLayout layout) {
-    const int index = static_cast<int>(indexOf(state));
-    if (layout == SheetLayout::Horizontal) return {index * cellSize.width(), 0};
-    return {0, index * cellSize.height()};
+QPoint cellOffset(std::size_t index, QSize cellSize, SheetLayout layout) {
+    const int at = static_cast<int>(index);
+    if (layout == SheetLayout::Horizontal) return {at * cellSize.width(), 0};
+    return {0, at * cellSize.height()};
 }
 
-QImage stackCells(const PerState<QImage>& cells, SheetLayout layout) {
+QImage stackCells(const std::vector<QImage>& cells, SheetLayout layout) {
     if (layout == SheetLayout::Files || !cellsMatch(cells) || cells[0].depth() % 8 != 0) {
         return {};
     }
     const QSize cell = cells[0].size();
-    const qint64 count = static_cast<qint64>(kButtonStates.size());
+    const auto count = static_cast<qint64>(cells.size());
     const bool sideBySide = layout == SheetLayout::Horizontal;
     const qint64 width = cell.width() * (sideBySide ? count : 1);
     const qint64 height = cell.height() * (sideBySide ? 1 : count);
     if (width > INT_MAX || height > INT_MAX) return {};
     QImage sheet(static_cast<int>(width), static_cast<int>(height), cells[0].format());
     if (sheet.isNull()) return {};
-    for (ButtonState state : kButtonStates) {
-        copyCell(cells[indexOf(state)], cellOffset(state, cell, layout), sheet);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        copyCell(cells[i], cellOffset(i, cell, layout), sheet);
     }
     return sheet;
 }

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QString>
+#include <QTransform>
 #include <mutex>
 #include <new>
 
@@ -65,14 +66,20 @@ struct CaptionPass {
     qreal degrees;      // counter-clockwise, as the font's escapement counts
 };
 
+// How a pass laid out in `rect` is turned: about where its level text starts.
+QTransform turnOf(const CaptionPass& pass, const QRectF& rect) {
+    QTransform turn;
+    if (pass.degrees == 0) return turn;
+    const QPointF pivot = pass.turnAbout + rect.topLeft();
+    turn.translate(pivot.x(), pivot.y());
+    turn.rotate(-pass.degrees);
+    turn.translate(-pivot.x(), -pivot.y());
+    return turn;
+}
+
 void drawLayer(QPainter& painter, const CaptionPass& pass, const QRectF& rect, Colour colour) {
     painter.save();
-    if (pass.degrees != 0) {
-        const QPointF pivot = pass.turnAbout + QPointF(rect.topLeft());
-        painter.translate(pivot);
-        painter.rotate(-pass.degrees);
-        painter.translate(-pivot);
-    }
+    painter.setTransform(turnOf(pass, rect), true);
     painter.setPen(textQColor(colour));
     painter.drawText(rect, pass.flags, pass.text);
     painter.restore();
@@ -125,26 +132,41 @@ bool fontLoaded(const QFont& font) {
     return family.isEmpty() || QFontInfo(font).family().compare(family, Qt::CaseInsensitive) == 0;
 }
 
-// Draws the white or black copy of the caption and returns where the main layer goes:
-// embossed text stands one pixel right of and below its white copy. The offsets are design
-// pixels, `pixelRatio` device pixels each.
-QRectF drawEffectLayer(QPainter& painter, const CaptionPass& pass, int effect, int pixelRatio) {
+// Where the main layer goes: embossed text stands one design pixel right of and below its
+// white copy, `pixelRatio` device pixels.
+QRectF mainLayerRect(const CaptionPass& pass, int effect, int pixelRatio) {
+    if (static_cast<TextEffect>(effect) != TextEffect::Embossed) return pass.rect;
+    return pass.rect.translated(pixelRatio, pixelRatio);
+}
+
+// Draws the white or black copy of the caption. The offsets are design pixels, `pixelRatio`
+// device pixels each.
+void drawEffectLayer(QPainter& painter, const CaptionPass& pass, int effect, int pixelRatio) {
     const QRectF& textRect = pass.rect;
     const int one = pixelRatio, two = 2 * pixelRatio;
     switch (static_cast<TextEffect>(effect)) {
         case TextEffect::Engraved:
             drawLayer(painter, pass, textRect.translated(one, one), kEffectLight);
-            return textRect;
+            break;
         case TextEffect::Embossed:
             drawLayer(painter, pass, textRect, kEffectLight);
-            return textRect.translated(one, one);
+            break;
         case TextEffect::Shadow:
             drawLayer(painter, pass, textRect.translated(two, two), kEffectDark);
-            return textRect;
+            break;
         case TextEffect::Plain:
             break;
     }
-    return textRect;
+}
+
+// Readies a painter for the caption: its font, no anti-aliasing, cut to `clip`. False when it
+// cannot paint or the font could not be loaded.
+bool prepare(QPainter& painter, const QFont& font, const QRect& clip) {
+    if (!painter.isActive()) return false;
+    painter.setClipRect(clip);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font);
+    return fontLoaded(painter.font());
 }
 
 }  // namespace
@@ -155,18 +177,48 @@ bool drawCaption(QImage& surface, const FaceStyle& style, const QRect& textRect,
     try {
         const SystemFont font = captionSystemFont(style.font(), theme);
         QPainter painter(&surface);
-        if (!painter.isActive()) return false;
-        painter.setClipRect(clip);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setFont(toQFont(font, theme));
-        if (!fontLoaded(painter.font())) return false;
+        if (!prepare(painter, toQFont(font, theme), clip)) return false;
         const CaptionPass pass = captionPass(painter, style, font, textRect, clip);
-        const QRectF mainRect =
-            drawEffectLayer(painter, pass, style.textEffect(), theme.pixelRatio);
-        drawLayer(painter, pass, mainRect, style.textColour());
+        drawEffectLayer(painter, pass, style.textEffect(), theme.pixelRatio);
+        drawLayer(painter, pass, mainLayerRect(pass, style.textEffect(), theme.pixelRatio),
+                  style.textColour());
         return true;
     } catch (const std::bad_alloc&) {
         return false;
+    }
+}
+
+CaptionInk captionInk(const FaceStyle& style, const QRect& textRect, const QRect& clip,
+                      const DesktopTheme& theme) {
+    if (style.caption().empty() || clip.isEmpty()) return {};
+    try {
+        const SystemFont font = captionSystemFont(style.font(), theme);
+        const QFont qfont = toQFont(font, theme);
+        // A byte a pixel over the clip; drawing the main layer also gives its layout box.
+        QImage surface(clip.size(), QImage::Format_Alpha8);
+        if (surface.isNull()) return {};
+        surface.fill(0);
+        QPainter painter(&surface);
+        painter.translate(-clip.topLeft());
+        if (!prepare(painter, qfont, clip)) return {};
+        const CaptionPass pass = captionPass(painter, style, font, textRect, clip);
+        const QRectF mainRect = mainLayerRect(pass, style.textEffect(), theme.pixelRatio);
+        const QTransform turn = turnOf(pass, mainRect);
+        QRectF level;
+        painter.setTransform(turn, true);
+        painter.setPen(Qt::black);
+        painter.drawText(mainRect, pass.flags, pass.text, &level);
+        painter.end();
+        const QRect box = turn.mapRect(level).toAlignedRect();
+        const int reach = qfont.pixelSize();
+        const QRect area = box.adjusted(-reach, -reach, reach, reach) & clip;
+        CaptionInk ink{{}, {}, box, reach};
+        if (area.isEmpty()) return ink;
+        ink.image = surface.copy(area.translated(-clip.topLeft()));
+        ink.origin = area.topLeft();
+        return ink;
+    } catch (const std::bad_alloc&) {
+        return {};
     }
 }
 

@@ -80,6 +80,30 @@ QImage clientView(QImage& outer, const QRect& clientRect) {
                   outer.format());
 }
 
+// Paints every layer below the caption, only inside `updateBox`, and returns the interior the
+// caption is laid out in; an empty rectangle when the update leaves the interior untouched.
+QRect paintBelowCaption(Face& face, QImage& client, const QRect& updateBox,
+                        const DesktopTheme& theme) {
+    const Colour background = effectiveBackColour(face.style.backColour(), theme);
+    const QRect interior = paintFrame(face.style, client, updateBox, background);
+    const QRect interiorClip = updateBox & interior;
+    if (interiorClip.isEmpty()) return {};
+    const QRegion uncovered =
+        paintBackgroundLayer(face, client, interior, interiorClip, background, theme.pixelRatio);
+    fillRegion(client, uncovered, background);
+    return interior;
+}
+
+// Draws the desktop edge inside `updateBox` and returns the client area inside it as an image
+// over the outer image's pixels, its place in `clientRect`; null when the edge leaves none.
+QImage paintEdge(Face& face, QImage& outer, const QRect& updateBox, const DesktopTheme& theme,
+                 QRect& clientRect) {
+    drawDesktopEdge(outer, face.style.border(), updateBox, theme);
+    clientRect = clientRectOf(outer.size(), face.style.border(), theme.pixelRatio);
+    if (clientRect.isEmpty()) return {};
+    return clientView(outer, clientRect);
+}
+
 }  // namespace
 
 PictureNeed pictureNeedOf(const FaceStyle& style, QSize outerSize, const DesktopTheme& theme) {
@@ -99,23 +123,17 @@ QRect clientRectOf(QSize outerSize, int border, int pixelRatio) {
 bool paintFace(Face& face, QImage& client, const QRect& updateArea, const DesktopTheme& theme) {
     const QRect updateBox = updateArea & client.rect();
     if (updateBox.isEmpty()) return true;
-    const Colour background = effectiveBackColour(face.style.backColour(), theme);
-    const QRect interior = paintFrame(face.style, client, updateBox, background);
-    const QRect interiorClip = updateBox & interior;
-    if (interiorClip.isEmpty()) return true;
-    const QRegion uncovered =
-        paintBackgroundLayer(face, client, interior, interiorClip, background, theme.pixelRatio);
-    fillRegion(client, uncovered, background);
-    return drawCaption(client, face.style, interior, interiorClip, theme);
+    const QRect interior = paintBelowCaption(face, client, updateBox, theme);
+    if (interior.isEmpty()) return true;
+    return drawCaption(client, face.style, interior, updateBox & interior, theme);
 }
 
 bool renderFace(Face& face, QImage& outer, const QRect& updateArea, const DesktopTheme& theme) {
     const QRect updateBox = updateArea & outer.rect();
     if (updateBox.isEmpty() || !isPaintableSurface(outer)) return true;
-    drawDesktopEdge(outer, face.style.border(), updateBox, theme);
-    const QRect clientRect = clientRectOf(outer.size(), face.style.border(), theme.pixelRatio);
-    if (clientRect.isEmpty()) return true;
-    QImage client = clientView(outer, clientRect);
+    QRect clientRect;
+    QImage client = paintEdge(face, outer, updateBox, theme, clientRect);
+    if (client.isNull()) return true;
     return paintFace(face, client, updateBox.translated(-clientRect.topLeft()), theme);
 }
 
@@ -124,6 +142,20 @@ QImage renderFace(Face& face, QSize outerSize, const DesktopTheme& theme) {
     QImage outer(outerSize, QImage::Format_RGB32);
     if (outer.isNull()) return {};
     if (!renderFace(face, outer, outer.rect(), theme)) return {};
+    return outer;
+}
+
+QImage renderFaceBelowCaption(Face& face, QSize outerSize, const DesktopTheme& theme,
+                              QRect& captionRect) {
+    captionRect = {};
+    if (outerSize.width() <= 0 || outerSize.height() <= 0) return {};
+    QImage outer(outerSize, QImage::Format_RGB32);
+    if (outer.isNull()) return {};
+    QRect clientRect;
+    QImage client = paintEdge(face, outer, outer.rect(), theme, clientRect);
+    if (client.isNull()) return outer;
+    const QRect interior = paintBelowCaption(face, client, client.rect(), theme);
+    if (!interior.isEmpty()) captionRect = interior.translated(clientRect.topLeft());
     return outer;
 }
 

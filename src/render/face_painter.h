@@ -34,4 +34,10 @@ bool renderFace(Face& face, QImage& outer, const QRect& updateArea, const Deskto
 // image cannot be allocated or the caption could not be drawn as asked.
 QImage renderFace(Face& face, QSize outerSize, const DesktopTheme& theme);
 
+// The whole face as renderFace draws it but without its caption layer, and in `captionRect`
+// the rectangle its caption is laid out in and cut to (outer coordinates), empty when the
+// caption has no room: what the caption is read against.
+QImage renderFaceBelowCaption(Face& face, QSize outerSize, const DesktopTheme& theme,
+                              QRect& captionRect);
+
 }  // namespace brontel

@@ -87,7 +87,7 @@ TEST_F(RenderOutputs, SheetsEqualTheirCells) {
                                             ? QSize(cell.width(), 4 * cell.height())
                                             : QSize(4 * cell.width(), cell.height()));
                 for (ButtonState state : kButtonStates) {
-                    EXPECT_EQ(sheet.copy(QRect(cellOffset(state, cell, layout), cell)),
+                    EXPECT_EQ(sheet.copy(QRect(cellOffset(indexOf(state), cell, layout), cell)),
                               stateImage(cells, state, format, scale));
                 }
             }

@@ -110,6 +110,16 @@ TEST(DesignSchema, TheSchemaAndTheReaderRefuseTheSameDocuments) {
          "layout \"files\""},
         {R"({"format": 2, "export": {"scales": [2, 2]}})",
          "d.json:1:25: field \"export.scales\": scale 2 is listed twice"},
+        {R"({"format": 2, "focusRing": {"colour": "#005FCC", "width": 4, "inset": 0,
+             "style": "dotted"}, "checkedLook": "normal"})",
+         ""},
+        {R"({"format": 2, "focusRing": null})", ""},
+        {R"({"format": 2, "focusRing": {"width": 5}})",
+         "d.json:1:38: field \"focusRing.width\": must be from 1 to 4, found 5"},
+        {R"({"format": 2, "focusRing": {"colour": "none"}})",
+         "d.json:1:39: field \"focusRing.colour\": \"none\" is not a colour; write \"#RRGGBB\""},
+        {R"({"format": 2, "checkedLook": "disabled"})",
+         "d.json:1:30: field \"checkedLook\": \"disabled\" is not one of normal, hot, pressed"},
     });
 }
 
@@ -138,6 +148,8 @@ TEST(DesignSchema, EveryDesignTheWriterWritesIsValid) {
     design.title = "登录";
     design.cornerRegion = RegionSize{100, 20};
     design.desktopColours = DesktopColours{};
+    design.focusRing = FocusRing{0x005FCC, 3, 2, FocusRingStyle::Dotted};
+    design.checkedLook = CheckedLook::Hot;
     design.exportOptions =
         ExportOptions{ImageFormat::Png, {1, 3}, SheetLayout::Vertical, SkinKit::Css};
     design.states[1].face.setFont(FontSpec{.bold = true, .size = 12, .name = "宋体"});

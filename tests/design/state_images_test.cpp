@@ -193,6 +193,38 @@ TEST(TransparentStateImages, CornersAppliedAtAnotherSizeKeepTheirRegion) {
     }
 }
 
+// The focus image is the normal cell with the ring over it, at the export's scale: every
+// other pixel is the normal cell's, in both formats.
+TEST(FocusStateImage, IsTheNormalCellWithItsRingAtEveryScale) {
+    Design design = quietDesign();
+    design.cornerDiameter = 24;
+    design.focusRing = FocusRing{0x0000FF, 2, 3, FocusRingStyle::Solid};
+    for (int scale : {1, 2}) {
+        for (ImageFormat format : {ImageFormat::Bmp, ImageFormat::Png}) {
+            const QImage normal = drawCell(design, {kNormal, scale, format});
+            const QImage focus = drawCell(design, {kNormal, scale, format, true, true});
+            ASSERT_EQ(focus.size(), QSize(100, 60) * scale);
+            int ringPixels = 0;
+            for (int y = 0; y < focus.height(); ++y) {
+                for (int x = 0; x < focus.width(); ++x) {
+                    const QRgb pixel = focus.pixel(x, y);
+                    if (pixel == normal.pixel(x, y)) continue;
+                    ++ringPixels;
+                    ASSERT_EQ(pixel & 0xFFFFFFu, 0xFF0000u) << x << "," << y;
+                    ASSERT_EQ(qAlpha(pixel), qAlpha(normal.pixel(x, y)));
+                }
+            }
+            // Mid-way along the top, the band is 2 design pixels deep, 3 in.
+            for (int y = 0; y < 10 * scale; ++y) {
+                const bool inBand = y >= 3 * scale && y < 5 * scale;
+                EXPECT_EQ(focus.pixel(50 * scale, y) & 0xFFFFFFu, inBand ? 0xFF0000u : 0xE0C020u)
+                    << scale << ": " << y;
+            }
+            EXPECT_GT(ringPixels, 400 * scale * scale);  // about 2 x 2 x (94 + 54), less corners
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brontel
 

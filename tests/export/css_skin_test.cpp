@@ -13,6 +13,7 @@
 #include "design/design_reader.h"
 #include "design/state_images.h"
 #include "export/export_file_names.h"
+#include "export/image_format.h"
 #include "support/scratch_folder.h"
 #include "support/test_paths.h"
 
@@ -20,18 +21,19 @@ namespace brontel {
 namespace {
 
 // Stretches: gradient frame, desktop edges, a vertical gradient under an engraved caption.
-constexpr const char* kStretching = R"({"width": 120, "height": 40, "cornerDiameter": 14,
-    "normal": {"caption": "确定", "border": 6, "frameWidth": 5},
-    "hot": {"caption": "确定", "border": 6, "frameWidth": 5, "backColour": "#20C040",
+constexpr const char* kStretching =
+    R"({"format": 2, "width": 120, "height": 40, "cornerDiameter": 14,
+    "normal": {"caption": "确定", "border": "gradientFrame", "frameWidth": 5},
+    "hot": {"caption": "确定", "border": "gradientFrame", "frameWidth": 5, "backColour": "#20C040",
             "textColour": "#0000C0"},
-    "pressed": {"caption": "确定", "border": 1, "gradientMode": 1, "textEffect": 1},
-    "disabled": {"caption": "确定", "textColour": "#808080", "border": 5}})";
+    "pressed": {"caption": "确定", "border": "sunken", "gradientMode": "topToBottom", "textEffect": "engraved"},
+    "disabled": {"caption": "确定", "textColour": "#808080", "border": "singleLine"}})";
 
 // Cannot stretch: a diagonal gradient; the looks come from a sprite sheet.
-constexpr const char* kFixed = R"({"width": 100, "height": 36, "cornerDiameter": 10,
-    "normal": {"caption": "取消", "gradientMode": 3},
-    "hot": {"caption": "取消", "textEffect": 3},
-    "pressed": {"caption": "取消", "border": 1},
+constexpr const char* kFixed = R"({"format": 2, "width": 100, "height": 36, "cornerDiameter": 10,
+    "normal": {"caption": "取消", "gradientMode": "topLeftToBottomRight"},
+    "hot": {"caption": "取消", "textEffect": "shadow"},
+    "pressed": {"caption": "取消", "border": "sunken"},
     "disabled": {"caption": "取消", "textColour": "#808080"}})";
 
 constexpr PerState<const char*> kShotStates{"rest", "hover", "active", "disabled"};
@@ -68,6 +70,28 @@ protected:
         EXPECT_TRUE(node.waitForFinished(120000));
         EXPECT_EQ(node.exitCode(), 0) << node.readAllStandardError().toStdString();
         return *readDesign(design).design;
+    }
+
+    // Renders the kit and screenshots its button at rest, focused and checked.
+    void shootFocus(const std::string& designText) {
+        const QString design = folder.write("d.json", designText.c_str());
+        QProcess render;
+        render.start(test_paths::kRenderProgram,
+                     {design, "-o", kit(), "--format", "png", "--kit", "css"});
+        EXPECT_TRUE(render.waitForFinished(60000));
+        EXPECT_EQ(render.exitCode(), 0);
+        QDir().mkpath(shots());
+        QProcess node;
+        node.setWorkingDirectory(test_paths::kWebTests);
+        node.start("node",
+                   {"focus_button.mjs", chromium, QDir(kit()).filePath("demo.html"), shots()});
+        EXPECT_TRUE(node.waitForFinished(120000));
+        EXPECT_EQ(node.exitCode(), 0) << node.readAllStandardError().toStdString();
+    }
+
+    QImage focusShot(const char* name) const {
+        return QImage(QDir(shots()).filePath(QString::fromLatin1(name) + ".png"))
+            .convertToFormat(QImage::Format_ARGB32);
     }
 
     QString kit() const { return folder.filePath("kit"); }
@@ -180,6 +204,61 @@ TEST_F(CssSkin, ADenseScreenShowsTheTwiceSizeImages) {
         ASSERT_EQ(page.size(), QSize(240, 80));
         EXPECT_EQ(differences(page, image), 0) << kShotStates[indexOf(state)];
     }
+}
+
+std::string withRing(const char* design) {
+    std::string text = design;
+    text.insert(text.rfind('}'), R"(, "focusRing": {"colour": "#0040FF", "width": 2, "inset": 3,
+                                                   "style": "dotted"})");
+    return text;
+}
+
+// The browser's margin of 4 pixels around the button, as a white image with a clear hole where
+// the button is, so that `differences` checks the margin stayed white.
+QImage whiteMarginAround(const QImage& image) {
+    QImage framed(image.size() + QSize(8, 8), QImage::Format_ARGB32);
+    framed.fill(Qt::transparent);
+    QPainter painter(&framed);
+    painter.drawImage(4, 4, image);
+    return framed;
+}
+
+// After a Tab key press the button shows exactly the focus image and no outline of the
+// browser's; toggled on it shows the pressed look, under the pointer too. Both for a skin
+// drawn from the four images and for one cut from the sprite sheet, whose fifth cell is the
+// focus image.
+TEST_F(CssSkin, TabShowsTheRingAndAriaPressedThePressedLook) {
+    for (const char* design : {kStretching, kFixed}) {
+        shootFocus(withRing(design));
+        const bool fixed = design == kFixed;
+        QImage focus, pressed;
+        if (fixed) {
+            const QImage sprite = exported("按钮_状态图片.png");
+            ASSERT_EQ(sprite.size(), QSize(100, 5 * 36));
+            focus = sprite.copy(0, 4 * 36, 100, 36);
+            pressed = sprite.copy(0, 2 * 36, 100, 36);
+        } else {
+            focus = exported(focusImageFileName(ImageFormat::Png));
+            pressed = exported(stateImageFileName(ButtonState::Pressed, ImageFormat::Png));
+        }
+        EXPECT_NE(focusShot("focus"), focusShot("rest"));
+        EXPECT_EQ(differences(focusShot("focus"), whiteMarginAround(focus)), 0);
+        EXPECT_EQ(differences(focusShot("checked"), whiteMarginAround(pressed)), 0);
+        EXPECT_EQ(differences(focusShot("checked-hover"), whiteMarginAround(pressed)), 0);
+    }
+}
+
+// Without a ring the skin no longer takes the browser's focus outline away: it shows around
+// the button's edge.
+TEST_F(CssSkin, WithoutARingTheBrowsersOutlineShows) {
+    shootFocus(kStretching);
+    const QImage rest = focusShot("rest"), focus = focusShot("focus");
+    ASSERT_EQ(rest.size(), focus.size());
+    int outlined = 0;
+    for (int y = 0; y < rest.height(); ++y) {
+        for (int x = 0; x < rest.width(); ++x) outlined += rest.pixel(x, y) != focus.pixel(x, y);
+    }
+    EXPECT_GT(outlined, 2 * (120 + 40));
 }
 
 // A design that cannot stretch shows its cells of the sprite sheet, caption and all, and the

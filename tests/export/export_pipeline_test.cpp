@@ -27,7 +27,8 @@ struct FakeCells {
         const auto format =
             request.format == ImageFormat::Png ? QImage::Format_ARGB32 : QImage::Format_RGB32;
         QImage cell(3 * request.scale, 2 * request.scale, format);
-        cell.fill(QColor(50 * static_cast<int>(indexOf(request.state)), 9, request.scale, 128));
+        cell.fill(QColor(50 * static_cast<int>(indexOf(request.state)), request.focused ? 99 : 9,
+                         request.scale, 128));
         return cell;
     }
 };
@@ -159,7 +160,8 @@ TEST(ExportPipeline, AQtSkinAddsItsSheetAndDecidesWhoDrawsTheCaption) {
             EXPECT_EQ(request.withCaption, diagonal);
             EXPECT_EQ(request.scale, 1);
         }
-        EXPECT_EQ(made.notes.size(), diagonal ? 2 : 1);
+        // The design has no focus ring, which the skin leaves to Qt.
+        EXPECT_EQ(made.notes.size(), diagonal ? 3 : 2);
     }
 }
 
@@ -182,6 +184,31 @@ TEST(ExportPipeline, AWebSkinTakesASpriteOnlyWhenTheDesignCannotStretch) {
         EXPECT_EQ(text.contains("background-position: -240px 0px"), diagonal);
         EXPECT_EQ(text.contains("border-image-repeat: stretch repeat"), !diagonal);
     }
+}
+
+// A ring adds the normal face with its ring to every scale, after the four states, as a file
+// of its own or as the fifth cell of a sheet.
+TEST(ExportPipeline, AFocusRingAddsTheFocusImageAtEveryScale) {
+    ButtonLook look = kLook;
+    look.focusRing = FocusRing{};
+    FakeCells cells;
+    const ExportFiles files = buildExportFiles({ImageFormat::Png, {1, 2}}, look, std::ref(cells));
+    EXPECT_EQ(namesOf(files),
+              (QStringList{"按钮_正常图片.png", "按钮_点燃图片.png", "按钮_按下图片.png",
+                           "按钮_禁止图片.png", "按钮_焦点图片.png", "按钮_正常图片@2x.png",
+                           "按钮_点燃图片@2x.png", "按钮_按下图片@2x.png", "按钮_禁止图片@2x.png",
+                           "按钮_焦点图片@2x.png"}));
+    const CellRequest focus{ButtonState::Normal, 2, ImageFormat::Png, true, true};
+    EXPECT_EQ(files.files[9].bytes, encodePng(cells(focus), 2));
+
+    const ExportFiles sheet =
+        buildExportFiles({ImageFormat::Bmp, {1}, SheetLayout::Horizontal}, look, std::ref(cells));
+    ASSERT_EQ(sheet.files.size(), 1u);
+    const QImage image = QImage::fromData(sheet.files[0].bytes.data(),
+                                          static_cast<int>(sheet.files[0].bytes.size()));
+    ASSERT_EQ(image.size(), QSize(15, 2));
+    EXPECT_EQ(image.copy(12, 0, 3, 2),
+              cells({ButtonState::Normal, 1, ImageFormat::Bmp, true, true}));
 }
 
 TEST(ExportFileNames, TheScaleGoesBeforeTheExtension) {

@@ -19,6 +19,7 @@
 #include "design/design_reader.h"
 #include "design/state_images.h"
 #include "export/export_file_names.h"
+#include "export/image_format.h"
 #include "support/scratch_folder.h"
 #include "support/test_paths.h"
 
@@ -26,18 +27,19 @@ namespace brontel {
 namespace {
 
 // Stretches: gradient frame, desktop edge, a vertical gradient, one caption in every state.
-constexpr const char* kStretching = R"({"width": 120, "height": 40, "cornerDiameter": 14,
-    "normal": {"caption": "确定", "border": 6, "frameWidth": 5},
-    "hot": {"caption": "确定", "border": 6, "frameWidth": 5, "backColour": "#20C040",
+constexpr const char* kStretching =
+    R"({"format": 2, "width": 120, "height": 40, "cornerDiameter": 14,
+    "normal": {"caption": "确定", "border": "gradientFrame", "frameWidth": 5},
+    "hot": {"caption": "确定", "border": "gradientFrame", "frameWidth": 5, "backColour": "#20C040",
             "textColour": "#0000C0"},
-    "pressed": {"caption": "确定", "border": 1, "gradientMode": 1},
-    "disabled": {"caption": "确定", "textColour": "#808080", "border": 5}})";
+    "pressed": {"caption": "确定", "border": "sunken", "gradientMode": "topToBottom"},
+    "disabled": {"caption": "确定", "textColour": "#808080", "border": "singleLine"}})";
 
 // Cannot stretch: a diagonal gradient and captions with an effect.
-constexpr const char* kFixed = R"({"width": 100, "height": 36, "cornerDiameter": 10,
-    "normal": {"caption": "取消", "gradientMode": 3},
-    "hot": {"caption": "取消", "textEffect": 3},
-    "pressed": {"caption": "取消", "border": 1},
+constexpr const char* kFixed = R"({"format": 2, "width": 100, "height": 36, "cornerDiameter": 10,
+    "normal": {"caption": "取消", "gradientMode": "topLeftToBottomRight"},
+    "hot": {"caption": "取消", "textEffect": "shadow"},
+    "pressed": {"caption": "取消", "border": "sunken"},
     "disabled": {"caption": "取消", "textColour": "#808080"}})";
 
 const QColor kBackground(30, 160, 90);
@@ -99,6 +101,43 @@ protected:
 
     QImage exported(ButtonState state) const {
         return QImage(QDir(kit()).filePath(stateImageFileName(state, ImageFormat::Png)));
+    }
+
+    QImage exportedFocus() const {
+        return QImage(QDir(kit()).filePath(focusImageFileName(ImageFormat::Png)));
+    }
+
+    // How the button is shown: with keyboard focus (given by a Tab key press from the widget
+    // before it), checkable and checked, under the pointer.
+    struct Situation {
+        bool tabbedTo = false;
+        bool checked = false;
+        bool hovered = false;
+    };
+
+    static QImage grabIn(const Situation& situation, QSize size, const QString& text) {
+        QWidget host;
+        host.setAutoFillBackground(true);
+        QPalette palette = host.palette();
+        palette.setColor(QPalette::Window, kBackground);
+        host.setPalette(palette);
+        host.resize(size + QSize(12, 12));
+        QPushButton before("<", &host);
+        before.setGeometry(size.width() + 1, size.height() + 1, 10, 10);
+        QPushButton button(text, &host);
+        button.setObjectName("brontel");
+        button.setGeometry(QRect(QPoint(0, 0), size));
+        button.setCheckable(situation.checked);
+        button.setChecked(situation.checked);
+        host.show();
+        host.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&host));
+        before.setFocus();
+        if (situation.tabbedTo) QTest::keyClick(&before, Qt::Key_Tab);
+        EXPECT_EQ(button.hasFocus(), situation.tabbedTo);
+        QTest::mouseMove(&host, QPoint(size.width() + 11, 0));
+        if (situation.hovered) QTest::mouseMove(&button, QPoint(size.width() / 2, 2));
+        return host.grab(button.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     ScratchFolder folder;
@@ -209,6 +248,57 @@ TEST_F(QtSkin, ADenseScreenShowsTheImagesEnlarged) {
         }
         EXPECT_EQ(far, 0) << indexOf(state);
     }
+}
+
+std::string withRing(const char* design, const char* more) {
+    std::string text = design;
+    text.insert(text.rfind('}'), std::string(", \"focusRing\": {\"colour\": \"#0040FF\", "
+                                             "\"width\": 2, \"inset\": 3}") +
+                                     more);
+    return text;
+}
+
+// With keyboard focus the button shows exactly the focus image, Qt's own focus mark gone;
+// checked, it wears the pressed look, under the pointer too; hover and press still show.
+TEST_F(QtSkin, KeyboardFocusShowsTheRingAndACheckedButtonThePressedLook) {
+    for (const char* design : {kStretching, kFixed}) {
+        const std::string text = withRing(design, "");
+        makeKit(text.c_str());
+        const bool fixed = design == kFixed;
+        const QSize size = fixed ? QSize(100, 36) : QSize(120, 40);
+        const QString caption = fixed ? "取消" : "";
+        const QImage focus = overBackground(exportedFocus());
+        ASSERT_EQ(focus.size(), size);
+        EXPECT_NE(focus, overBackground(exported(ButtonState::Normal)));
+        EXPECT_EQ(differences(grabIn({.tabbedTo = true}, size, caption), focus, kEverywhere), 0);
+        const QImage pressed = overBackground(exported(ButtonState::Pressed));
+        EXPECT_EQ(differences(grabIn({.checked = true}, size, caption), pressed, kEverywhere), 0);
+        EXPECT_EQ(differences(grabIn({.checked = true, .hovered = true}, size, caption), pressed,
+                              kEverywhere),
+                  0);
+        const QImage hot = overBackground(exported(ButtonState::Hot));
+        EXPECT_EQ(differences(grabIn({.tabbedTo = true, .hovered = true}, size, caption), hot,
+                              kEverywhere),
+                  0);
+    }
+}
+
+// A design may have its checked buttons wear another look; disabled still wins.
+TEST_F(QtSkin, ACheckedButtonWearsTheLookTheDesignNames) {
+    const std::string text = withRing(kStretching, ", \"checkedLook\": \"hot\"");
+    makeKit(text.c_str());
+    const QImage hot = overBackground(exported(ButtonState::Hot));
+    EXPECT_EQ(differences(grabIn({.checked = true}, {120, 40}, {}), hot, kEverywhere), 0);
+}
+
+// Without a ring the skin leaves Qt's own focus mark, and the command says so.
+TEST_F(QtSkin, WithoutARingQtsOwnFocusMarkStays) {
+    std::string err;
+    makeKit(kStretching, &err);
+    EXPECT_NE(err.find("no focus ring"), std::string::npos) << err;
+    EXPECT_FALSE(QFileInfo::exists(QDir(kit()).filePath(focusImageFileName(ImageFormat::Png))));
+    const QImage rest = grabIn({}, {120, 40}, "确定");
+    EXPECT_GT(differences(grabIn({.tabbedTo = true}, {120, 40}, "确定"), rest, kEverywhere), 50);
 }
 
 // A design that cannot stretch keeps its caption in the images and its size in the sheet;

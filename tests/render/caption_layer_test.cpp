@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <functional>
 
 #include "render/caption_font.h"
 #include "render/surface.h"
@@ -218,6 +219,53 @@ TEST(CaptionLayer, TurnedCaptionRunsUpwards) {
     style.setFont(font);
     const QRect ink = inkBounds(render(style, kTextRect), kBackgroundPixel);
     EXPECT_GT(ink.height(), 2 * ink.width());
+}
+
+// The ink of the main layer lies exactly where drawCaption paints the caption's colour, with
+// every effect, wrapped, turned, underlined, and cut by the clip; its box holds the lines.
+TEST(CaptionInk, MarksExactlyTheMainLayersPixels) {
+    struct Case {
+        const char* name;
+        std::function<void(FaceStyle&)> change;
+    };
+    const Case cases[] = {
+        {"plain", [](FaceStyle&) {}},
+        {"engraved", [](FaceStyle& s) { s.setTextEffect(1); }},
+        {"embossed", [](FaceStyle& s) { s.setTextEffect(2); }},
+        {"shadow", [](FaceStyle& s) { s.setTextEffect(3); }},
+        {"wrapped", [](FaceStyle& s) { s.setWordWrap(1); }},
+        {"turned and underlined",
+         [](FaceStyle& s) {
+             s.setCaption("转动 Aa");
+             s.setFont(FontSpec{300, true, false, false, true, 14, "宋体"});
+         }},
+    };
+    const QRect clip(15, 12, 120, 50);
+    for (const Case& c : cases) {
+        FaceStyle style = captionStyle("按钮 Caption 文字 long enough to wrap");
+        style.setHAlign(1);
+        style.setVAlign(1);
+        c.change(style);
+        const QImage drawn = render(style, kTextRect, clip);
+        const CaptionInk ink = captionInk(style, kTextRect, clip, DesktopTheme{});
+        ASSERT_FALSE(ink.image.isNull()) << c.name;
+        int inked = 0;
+        for (int y = 0; y < kSurfaceSize.height(); ++y) {
+            for (int x = 0; x < kSurfaceSize.width(); ++x) {
+                const QPoint at = QPoint(x, y) - ink.origin;
+                const bool marked =
+                    ink.image.rect().contains(at) && ink.image.constScanLine(at.y())[at.x()] != 0;
+                ASSERT_EQ(marked, drawn.pixel(x, y) == kRedPixel) << c.name << " " << x << "," << y;
+                inked += marked;
+            }
+        }
+        EXPECT_GT(inked, 50) << c.name;
+    }
+    FaceStyle fits = captionStyle("确定");
+    EXPECT_TRUE(kTextRect.contains(captionInk(fits, kTextRect, kTextRect, {}).layoutBox));
+    FaceStyle runsPast = captionStyle("按钮 Caption 文字 far too long for the rectangle");
+    EXPECT_FALSE(kTextRect.contains(captionInk(runsPast, kTextRect, kTextRect, {}).layoutBox));
+    EXPECT_TRUE(captionInk(fits, kTextRect, QRect(), {}).image.isNull());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -129,12 +130,20 @@ struct MonkeyWindow {
 // Every this many events, one of the design commands as the user gives it.
 constexpr int kEventsPerCommand = 100;
 
-// Runs the monkey to `total` events with a random design command between runs of events.
+// The window's own command of that name, as its menu gives it.
+void trigger(QWidget& window, const char* name) {
+    for (QAction* action : window.actions()) {
+        if (action->objectName() == QLatin1String(name)) action->trigger();
+    }
+}
+
+// Runs the monkey to `total` events with a random design command between runs of events. The
+// accessibility dialog, once open, stays beside the window and checks every change.
 bool runWithCommands(test::Monkey& monkey, MonkeyWindow& wired, std::mt19937& random, int total) {
     const std::function<void()> commands[] = {
         [&] { wired.commands->openCommand(); },   [&] { wired.commands->saveCommand(); },
         [&] { wired.commands->saveAsCommand(); }, [&] { wired.commands->undoCommand(); },
-        [&] { wired.commands->redoCommand(); },
+        [&] { wired.commands->redoCommand(); },   [&] { trigger(wired.window, "无障碍检查_命令"); },
     };
     while (monkey.eventsSent() < total) {
         if (!monkey.runUntil(std::min(total, monkey.eventsSent() + kEventsPerCommand))) {

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -150,6 +151,11 @@ void ExportAsDialog::placeControls(const QString& folder) {
         connect(box, &QComboBox::currentIndexChanged, this, &ExportAsDialog::updateChoices);
     }
 
+    warning_ = new QLabel(this);
+    warning_->setObjectName(QStringLiteral("导出为_无障碍_标签"));
+    warning_->hide();
+    form->addRow(warning_);
+
     auto* buttons = new QDialogButtonBox(this);
     exportButton_ = buttons->addButton(kExportText, QDialogButtonBox::AcceptRole);
     exportButton_->setObjectName(QStringLiteral("导出为_导出_按钮"));
@@ -180,6 +186,11 @@ void ExportAsDialog::updateChoices() {
         offerChoice(box, withScale(shown, scale, !box.isChecked()));
     }
     offerChoice(*exportButton_, shown);
+}
+
+void ExportAsDialog::showWarning(const QString& text) {
+    warning_->setText(text);
+    warning_->setVisible(!text.isEmpty());
 }
 
 QString ExportAsDialog::folder() const {

@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -25,6 +26,9 @@ public:
     QString folder() const;
     ExportOptions options() const;
 
+    // Shows one line of warning above the buttons; an empty text shows none.
+    void showWarning(const QString& text);
+
 private:
     void placeControls(const QString& folder);
     void showOptions(const ExportOptions& options);
@@ -37,6 +41,7 @@ private:
     QComboBox* layoutBox_ = nullptr;
     QComboBox* kitBox_ = nullptr;
     QPushButton* exportButton_ = nullptr;
+    QLabel* warning_ = nullptr;
 };
 
 }  // namespace brontel

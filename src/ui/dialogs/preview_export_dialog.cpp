@@ -52,11 +52,16 @@ PreviewExportDialog::PreviewExportDialog(const SharedSettings& shared, ExportDes
 }
 
 void PreviewExportDialog::open(const SharedSettings& shared, QWidget* parent,
-                               const QList<QAction*>& commands) {
+                               const QList<QAction*>& commands, Bytes focusImage) {
     SystemExportDesktop desktop;
     PreviewExportDialog dialog(shared, desktop, parent);
+    dialog.showFocusImage(std::move(focusImage));
     dialog.offerCommands(commands);
     dialog.exec();
+}
+
+void PreviewExportDialog::showFocusImage(Bytes focusImage) {
+    imageButton_->setFocusPicture(std::move(focusImage));
 }
 
 void PreviewExportDialog::offerCommands(const QList<QAction*>& commands) {

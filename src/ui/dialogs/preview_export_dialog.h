@@ -21,9 +21,13 @@ public:
 
     // What the preview command calls after capturing: opens the dialog modally on the real
     // desktop, offering the window's export commands, and returns once the user has closed
-    // it.
-    static void open(const SharedSettings& shared, QWidget* parent,
-                     const QList<QAction*>& commands);
+    // it. `focusImage` is the normal cell with the design's focus ring, as a BMP file, or
+    // empty for a design without one.
+    static void open(const SharedSettings& shared, QWidget* parent, const QList<QAction*>& commands,
+                     Bytes focusImage = {});
+
+    // The live button shows this while it has keyboard focus at rest.
+    void showFocusImage(Bytes focusImage);
 
     // Offers the commands in the dialog's right-click menu and on their shortcuts while the
     // dialog is active; the commands stay owned by their window.

@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QPushButton>
 
+#include "ui/handlers/accessibility_command.h"
 #include "ui/handlers/caption_field_handlers.h"
 #include "ui/handlers/export_as_command.h"
 #include "ui/handlers/preview_command.h"
@@ -40,7 +41,8 @@ void connectPreviewCommand(MainWindow& window, SharedSettings& shared, QAction* 
     const FaceBoard* board = &window.board();
     QObject::connect(group->previewExport, &QPushButton::clicked, group->previewExport,
                      [group, board, &shared, &window, exportAs] {
-                         runPreviewCommand(*group, *board, shared, &window, {exportAs});
+                         runPreviewCommand(*group, *board, shared, &window, {exportAs},
+                                           window.focusRing());
                      });
 }
 
@@ -65,6 +67,7 @@ void connectDialogHandlers(MainWindow& window, SharedSettings& shared) {
     for (ButtonState state : kButtonStates) connectStateCaptionField(window, state, shared);
     connectSharedCaptionsField(window, shared);
     connectPreviewCommand(window, shared, connectExportAsCommand(window, shared));
+    addAccessibilityCommand(window, shared);
 }
 
 }  // namespace brontel

@@ -95,6 +95,8 @@ void DocumentCommands::watchControls() {
     }
     connect(&window_, &MainWindow::exportOptionsChosen, this, [this] { recordChange(nullptr); });
     connect(&window_, &MainWindow::designEdited, this, [this] { recordChange(nullptr); });
+    connect(&window_, &MainWindow::accessibilityChosen, this,
+            [this](const void* source) { recordChange(source); });
 }
 
 // The commands are actions of the window, so that their keys answer wherever the focus is

@@ -6,6 +6,7 @@
 #include "design/state_images.h"
 #include "export/export_pipeline.h"
 #include "ui/dialogs/export_as_dialog.h"
+#include "ui/handlers/accessibility_command.h"
 #include "ui/platform/export_desktop.h"
 #include "ui/platform/state_image_files.h"
 #include "ui/texts/problem_texts.h"
@@ -44,12 +45,15 @@ void runExportAsCommand(MainWindow& window, const SharedSettings& shared, Export
     const QString startFolder =
         window.exportFolder().isEmpty() ? desktop.outputDir() : window.exportFolder();
     ExportAsDialog dialog(startFolder, window.exportOptions().value_or(ExportOptions{}), parent);
+    dialog.showWarning(belowAAWarning(checkWindowDesign(window, shared)));
     if (!answer(dialog)) return;
     window.chooseExportOptions(dialog.options());
     const QString folder = dialog.folder();
     window.setExportFolder(folder);
     const FaceBoard& board = window.board();
-    const Design design = boardDesign(board, shared);
+    Design design = boardDesign(board, shared);
+    design.focusRing = window.focusRing();
+    design.checkedLook = window.checkedLook();
     const DesktopTheme theme = DesktopTheme::fromPalette(board.face(ButtonState::Normal).palette());
     const auto pictures =
         holdDesignPictures(design, cellRequestsOf(dialog.options(), buttonLookOf(design)), theme);

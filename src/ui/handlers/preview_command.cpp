@@ -4,6 +4,7 @@
 
 #include "export/bmp_encoder.h"
 #include "export/cell_composite.h"
+#include "export/focus_ring_layer.h"
 #include "ui/dialogs/preview_export_dialog.h"
 #include "ui/handlers/shared_settings_handlers.h"
 #include "ui/widgets/face_widget.h"
@@ -26,13 +27,23 @@ void captureStateImages(const FaceBoard& board, SharedSettings& shared) {
     }
 }
 
+Bytes captureFocusImage(const FaceBoard& board, const std::optional<FocusRing>& ring) {
+    if (!ring) return {};
+    QImage cell = captureCell(board, ButtonState::Normal);
+    const FaceWidget& face = board.face(ButtonState::Normal);
+    drawFocusRing(cell, *ring,
+                  face.roundedRegion().value_or(RoundedRegion(face.width(), face.height(), 0)));
+    return encodeBmp(cell);
+}
+
 void runPreviewCommand(const SharedGroup& group, const FaceBoard& board, SharedSettings& shared,
-                       QWidget* window, const QList<QAction*>& exportCommands) {
+                       QWidget* window, const QList<QAction*>& exportCommands,
+                       const std::optional<FocusRing>& ring) {
     onHeightChanged(group, board, shared);
     onWidthChanged(group, board, shared);
     QCoreApplication::processEvents();
     captureStateImages(board, shared);
-    PreviewExportDialog::open(shared, window, exportCommands);
+    PreviewExportDialog::open(shared, window, exportCommands, captureFocusImage(board, ring));
 }
 
 }  // namespace brontel

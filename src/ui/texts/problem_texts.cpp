@@ -141,7 +141,9 @@ QString exportNotMade(const ExportProblem& problem) {
                    QStringLiteral("请把按钮的宽度和高度设为至少 1，或把皮肤改为“无”。");
         case Code::CellNotDrawn:
             return QStringLiteral("未能画出%1状态的图片“%2”：内存不足，或无法加载文字的字体。")
-                       .arg(kStates[indexOf(problem.state)], problem.fileName) +
+                       .arg(problem.focused ? QStringLiteral("焦点")
+                                            : kStates[indexOf(problem.state)],
+                            problem.fileName) +
                    kNothingWritten + QStringLiteral("请关闭其他程序后再试，或换一种字体。");
         case Code::OutOfMemory:
             return QStringLiteral("内存不足，未能生成“%1”。").arg(problem.fileName) +

@@ -5,8 +5,10 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
+#include <QResizeEvent>
 #include <chrono>
 
+#include "export/focus_ring_layer.h"
 #include "export/rounded_region.h"
 #include "render/desktop_theme.h"
 #include "render/face_painter.h"
@@ -36,6 +38,13 @@ void FaceWidget::changeStyle(const std::function<void(FaceStyle&)>& change) {
     const std::uint64_t revision = face_.style.pictureRevision();
     change(face_.style);
     if (face_.style.pictureRevision() != revision) ++*latestRequest_;
+    update();
+    emit looksChanged();
+}
+
+void FaceWidget::showFocusRing(const std::optional<FocusRing>& ring) {
+    if (ring == focusRing_) return;
+    focusRing_ = ring;
     update();
 }
 
@@ -77,12 +86,19 @@ void FaceWidget::setRoundedRegion(int width, int height, int diameter) {
     setMask(region);
     update();
     exposeBeneath(QRegion(rect()) - region);
+    emit looksChanged();
 }
 
 void FaceWidget::clearRoundedRegion() {
     roundedRegion_.reset();
     clearMask();
     update();
+    emit looksChanged();
+}
+
+void FaceWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    emit looksChanged();
 }
 
 void FaceWidget::exposeBeneath(const QRegion& uncovered) {
@@ -119,6 +135,10 @@ void FaceWidget::paintEvent(QPaintEvent* event) {
     renderFace(face_, image, area, DesktopTheme::fromPalette(palette()));
     painting_ = false;
     arrived_.reset();  // the face's cache holds it now, if it still serves
+    if (focusRing_) {
+        drawFocusRing(image, *focusRing_,
+                      roundedRegion_.value_or(RoundedRegion(width(), height(), 0)));
+    }
     QPainter painter(this);
     painter.drawImage(area.topLeft(), image, area);
 }

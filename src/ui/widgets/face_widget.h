@@ -11,6 +11,7 @@
 
 #include "export/rounded_region.h"
 #include "model/face_style.h"
+#include "model/focus_ring.h"
 #include "render/face.h"
 
 namespace brontel {
@@ -46,13 +47,21 @@ public:
     // Whether a picture this face shows is still being decoded beside the window.
     bool decodingPicture() const { return pending_.has_value(); }
 
+    // Shows the focus ring over the face, following its region, as the focus image has it;
+    // none shows the face alone. A capture never holds the ring.
+    void showFocusRing(const std::optional<FocusRing>& ring);
+    const std::optional<FocusRing>& shownFocusRing() const { return focusRing_; }
+
 signals:
     // The left button was released over the visible part of the face.
     void leftButtonReleased();
+    // The face's style, size or region changed: what it looks like in a cell.
+    void looksChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Has the parent and the siblings beneath redraw the area the face no longer covers.
@@ -73,6 +82,7 @@ private:
     // Painting may decode the picture into the face's cache, even from a const capture.
     mutable Face face_;
     std::optional<RoundedRegion> roundedRegion_;
+    std::optional<FocusRing> focusRing_;
     bool painting_ = false;
     mutable std::optional<Pending> pending_;
     // Counts the face's requests and picture changes; the decoding thread skips a request

@@ -11,6 +11,8 @@ StateImageButton::StateImageButton(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     // Every paint covers the whole button, so nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Reached by Tab, not by a click, which would take the focus from wherever it was.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void StateImageButton::assign(Picture& picture, Bytes bytes) {
@@ -41,10 +43,18 @@ void StateImageButton::setDisabledPicture(Bytes bytes) {
     if (!isEnabled()) update();
 }
 
+void StateImageButton::setFocusPicture(Bytes bytes) {
+    assign(focus_, std::move(bytes));
+    if (hasFocus()) update();
+}
+
 QImage StateImageButton::currentImage() const {
     if (!isEnabled() && !disabled_.image.isNull()) return disabled_.image;
     if (visualState_ == VisualState::Hot && !hot_.image.isNull()) return hot_.image;
     if (visualState_ == VisualState::Pressed && !pressed_.image.isNull()) return pressed_.image;
+    if (visualState_ == VisualState::Normal && hasFocus() && !focus_.image.isNull()) {
+        return focus_.image;
+    }
     return normal_.image;
 }
 
@@ -104,6 +114,17 @@ void StateImageButton::mouseReleaseEvent(QMouseEvent* event) {
 void StateImageButton::leaveEvent(QEvent*) {
     // The pointer went elsewhere without a held button: no more moves will tell us.
     setVisualState(VisualState::Normal);
+}
+
+// Focus changes the picture at rest but keeps the rounded outline of the first view.
+void StateImageButton::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void StateImageButton::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void StateImageButton::changeEvent(QEvent* event) {

@@ -9,8 +9,9 @@ namespace brontel {
 
 // A push button drawn only from four pictures, so the user sees the exported images react
 // as the real button will: Normal at rest, Hot under the pointer, Pressed while held, and
-// Disabled when switched off. Each picture is kept as the exact file bytes it was given and
-// decoded once, when set.
+// Disabled when switched off; with keyboard focus (Tab reaches it) at rest, the focus picture
+// when it has one. Each picture is kept as the exact file bytes it was given and decoded
+// once, when set.
 class StateImageButton : public QWidget {
     Q_OBJECT
 
@@ -23,6 +24,7 @@ public:
     const Bytes& hotPicture() const { return hot_.bytes; }
     const Bytes& pressedPicture() const { return pressed_.bytes; }
     const Bytes& disabledPicture() const { return disabled_.bytes; }
+    const Bytes& focusPicture() const { return focus_.bytes; }
 
     // Setting the normal picture, like every change of state, drops the window region.
     void setNormalPicture(Bytes bytes);
@@ -30,6 +32,8 @@ public:
     void setHotPicture(Bytes bytes);
     void setPressedPicture(Bytes bytes);
     void setDisabledPicture(Bytes bytes);
+    // The normal picture with the design's focus ring; empty for a design without one.
+    void setFocusPicture(Bytes bytes);
 
     VisualState visualState() const { return visualState_; }
 
@@ -46,6 +50,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     struct Picture {
@@ -63,6 +69,7 @@ private:
     Picture hot_;
     Picture pressed_;
     Picture disabled_;
+    Picture focus_;
     VisualState visualState_ = VisualState::Normal;
 };
 

@@ -116,6 +116,22 @@ void MainWindow::chooseExportOptions(const ExportOptions& options) {
     emit exportOptionsChosen();
 }
 
+void MainWindow::setAccessibility(std::optional<FocusRing> ring, CheckedLook look) {
+    focusRing_ = ring;
+    checkedLook_ = look;
+    emit accessibilityChanged();
+}
+
+void MainWindow::chooseFocusRing(std::optional<FocusRing> ring, const void* source) {
+    setAccessibility(ring, checkedLook_);
+    emit accessibilityChosen(source);
+}
+
+void MainWindow::chooseCheckedLook(CheckedLook look, const void* source) {
+    setAccessibility(focusRing_, look);
+    emit accessibilityChosen(source);
+}
+
 void MainWindow::buildSettingsColumn() {
     auto* tabs = new VerticalTabControl(this);
     tabs->setObjectName("高级选择夹1");

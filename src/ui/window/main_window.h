@@ -9,6 +9,8 @@
 
 #include "export/export_options.h"
 #include "model/button_state.h"
+#include "model/checked_look.h"
+#include "model/focus_ring.h"
 
 namespace brontel {
 
@@ -51,11 +53,24 @@ public:
     const QString& exportFolder() const { return exportFolder_; }
     void setExportFolder(QString folder) { exportFolder_ = std::move(folder); }
 
+    // The focus ring and the look of a checked button, part of the design like the export
+    // choices. Opening, undoing and redoing set them; the user chooses them, as a change of
+    // the design made through `source` (keystrokes through one source merge into one step).
+    const std::optional<FocusRing>& focusRing() const { return focusRing_; }
+    CheckedLook checkedLook() const { return checkedLook_; }
+    void setAccessibility(std::optional<FocusRing> ring, CheckedLook look);
+    void chooseFocusRing(std::optional<FocusRing> ring, const void* source);
+    void chooseCheckedLook(CheckedLook look, const void* source);
+
 signals:
     void exportOptionsChosen();
     // Raised by a window command that has shown a new design in one go, such as
     // "复制到其他状态": the document keeps it as one step.
     void designEdited();
+    // Either changed, however.
+    void accessibilityChanged();
+    // The user chose either.
+    void accessibilityChosen(const void* source);
 
 private:
     struct Areas;
@@ -68,6 +83,8 @@ private:
     std::optional<ExportOptions> exportOptions_;
     QString exportFolder_;
     std::string designTitle_;
+    std::optional<FocusRing> focusRing_;
+    CheckedLook checkedLook_ = CheckedLook::Pressed;
 };
 
 }  // namespace brontel

@@ -95,6 +95,8 @@ Design designOfWindow(const MainWindow& window, const SharedSettings& shared) {
     Design design = boardDesign(window.board(), shared);
     design.title = window.designTitle();
     design.exportOptions = window.exportOptions();
+    design.focusRing = window.focusRing();
+    design.checkedLook = window.checkedLook();
     recordFieldsBeyondFaces(window, shared, design);
     return design;
 }
@@ -110,6 +112,7 @@ void applyDesignToWindow(const Design& design, MainWindow& window, SharedSetting
     shared.stateTexts = design.window.captions;
     window.setExportOptions(design.exportOptions);
     window.setDesignTitle(design.title);
+    window.setAccessibility(design.focusRing, design.checkedLook);
 }
 
 }  // namespace brontel

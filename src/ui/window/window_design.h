@@ -15,8 +15,8 @@ class MainWindow;
 // are drawn with. Records nothing the controls show.
 Design boardDesign(const FaceBoard& board, const SharedSettings& shared);
 
-// The window's whole state as a design: the board's design, its title and export choices,
-// and what the fields and choosers show beyond the faces.
+// The window's whole state as a design: the board's design, its title, focus ring, checked
+// look and export choices, and what the fields and choosers show beyond the faces.
 Design designOfWindow(const MainWindow& window, const SharedSettings& shared);
 
 // Makes the window show the design: the one path by which opening, undoing and redoing

@@ -322,5 +322,33 @@ TEST_F(PreviewExportDialogTest, AWriteCutShortIsToldInChineseWithWhatToDo) {
         EXPECT_EQ(readAll(exported(state)), Bytes({'o', 'l', 'd'}));
 }
 
+// Tab reaches the live button, which then shows the focus image at rest, with its rounded
+// outline kept; under the pointer it lights up as ever, and losing the focus brings the
+// normal image back.
+TEST_F(PreviewExportDialogTest, TabGivesTheButtonFocusAndItShowsTheRing) {
+    PreviewExportDialog& dialog = openDialog();
+    const Bytes focus = solidBmp(QColor(250, 200, 0), {100, 50});
+    dialog.showFocusImage(focus);
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    StateImageButton* button = imageButton();
+    control<QPushButton>("按钮预览_按钮1")->setFocus();
+    for (int tab = 0; tab < 3 && !button->hasFocus(); ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_TRUE(button->hasFocus());
+    EXPECT_EQ(button->focusPicture(), focus);
+    EXPECT_EQ(button->currentImage().pixelColor(5, 5), QColor(250, 200, 0));
+    EXPECT_EQ(button->mask(), toQRegion(RoundedRegion(100, 50, 20)));
+    QTest::mouseMove(button, QPoint(50, 25));
+    EXPECT_EQ(button->currentImage().pixelColor(5, 5), kStateColours[1]);
+    QTest::mouseMove(dialog_.get(), QPoint(2, 2));
+    control<QPushButton>("按钮预览_按钮1")->setFocus();
+    EXPECT_EQ(button->currentImage().pixelColor(5, 5), kStateColours[0]);
+    // A click does not take the focus: only Tab does.
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(50, 25));
+    EXPECT_FALSE(button->hasFocus());
+}
+
 }  // namespace
 }  // namespace brontel

@@ -405,7 +405,7 @@ TEST_F(DocumentCommandsTest, TheMenuOffersTheExamplesWhichOpenUntitled) {
         if (action->menu() != nullptr) examples = action->menu();
     }
     EXPECT_EQ(commandsShown, QStringList({"打开设计…", "保存设计", "设计另存为…", "撤销", "重做",
-                                          "示例设计", "导出为…"}));
+                                          "示例设计", "导出为…", "无障碍检查…"}));
     ASSERT_NE(examples, nullptr);
     ASSERT_EQ(examples->actions().size(), 2);
     EXPECT_EQ(examples->actions()[0]->text(), "凸出");  // by file name
@@ -447,6 +447,13 @@ TEST_F(DocumentCommandsTest, EveryWindowCommandAnswersItsKeysFromEveryControl) {
                 EXPECT_EQ(triggered.count(), 1)
                     << command->text().toStdString() << " by " << key.toString().toStdString()
                     << " in " << control->objectName().toStdString();
+                // A dialog that stays beside the window (无障碍检查) is closed, and the window
+                // has the keyboard again.
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    if (top != &window && top->isVisible()) top->close();
+                }
+                window.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
             }
         }
     }

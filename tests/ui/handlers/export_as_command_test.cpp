@@ -344,7 +344,7 @@ TEST_F(ExportAsCommandTest, ThePreviewDialogOffersItInItsMenuAndOnControlE) {
         QApplication::sendEvent(button, &click);
         auto* menu = preview->findChild<QMenu*>("预览菜单");
         ASSERT_NE(menu, nullptr);
-        ASSERT_EQ(menu->actions().size(), 1);
+        ASSERT_FALSE(menu->actions().isEmpty());
         EXPECT_EQ(menu->actions()[0]->text(), "导出为…");
         menu->hide();
         {

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "export/focus_ring_layer.h"
 #include "model/initial_styles.h"
 #include "render/desktop_theme.h"
 #include "render/face_painter.h"
@@ -53,6 +54,35 @@ TEST(FaceWidget, ShowsExactlyWhatTheRendererPaints) {
         renderFace(copy, face.size(), DesktopTheme::fromPalette(face.palette()));
     EXPECT_EQ(asRgb32(face.grab().toImage()), asRgb32(expected));
     EXPECT_EQ(asRgb32(face.grabFace()), asRgb32(expected));
+}
+
+// The ring shows on screen over the face, as the focus image has it; a capture holds the
+// face alone.
+TEST(FaceWidget, AShownFocusRingIsPaintedButNeverCaptured) {
+    FaceWidget face(busyStyle());
+    face.resize(120, 61);
+    const QImage bare = asRgb32(face.grabFace());
+    const FocusRing ring{0x0000FF, 2, 3, FocusRingStyle::Dotted};
+    face.showFocusRing(ring);
+    QImage expected = bare;
+    drawFocusRing(expected, ring, RoundedRegion(120, 61, 0));
+    ASSERT_NE(expected, bare);
+    EXPECT_EQ(asRgb32(face.grab().toImage()), expected);
+    EXPECT_EQ(asRgb32(face.grabFace()), bare);
+    face.showFocusRing(std::nullopt);
+    EXPECT_EQ(asRgb32(face.grab().toImage()), bare);
+}
+
+// What a cell shows changes with the style, the size and the region, and each says so.
+TEST(FaceWidget, ReportsEveryChangeOfItsLooks) {
+    FaceWidget face(busyStyle());
+    face.show();  // a hidden widget is told of its size only when shown
+    QSignalSpy changes(&face, &FaceWidget::looksChanged);
+    face.changeStyle([](FaceStyle& s) { s.setBackColour(0x123456); });
+    face.resize(90, 40);
+    face.setRoundedRegion(90, 40, 10);
+    face.clearRoundedRegion();
+    EXPECT_EQ(changes.count(), 4);
 }
 
 TEST(FaceWidget, ChangeStyleWritesTheStyle) {
