@@ -1,8 +1,9 @@
 #include "design/derived_looks.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
+
+#include "model/contrast_ratio.h"
 
 namespace brontel {
 namespace {
@@ -14,22 +15,6 @@ constexpr Colour kMidGrey = 0x808080;
 // Rounded to the nearest, halves up; the mix of two channels is never negative.
 int mixedChannel(int from, int to, int percent) {
     return (from * 100 + (to - from) * percent + 50) / 100;
-}
-
-double linearChannel(int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double luminanceOf(Colour colour) {
-    return 0.2126 * linearChannel(redOf(colour)) + 0.7152 * linearChannel(greenOf(colour)) +
-           0.0722 * linearChannel(blueOf(colour));
-}
-
-double contrastOf(Colour a, Colour b) {
-    const double first = luminanceOf(a);
-    const double second = luminanceOf(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 FaceStyle colouredFace(const FaceStyle& normal, const DerivedLook& look) {
@@ -75,7 +60,8 @@ Colour derivedCaptionColour(Colour colour, const DerivedLook& look) {
 double worstCaptionContrast(const FaceStyle& face) {
     double worst = std::numeric_limits<double>::infinity();
     const auto take = [&](Colour colour) {
-        if (colour != NoColour) worst = std::min(worst, contrastOf(face.textColour(), colour));
+        if (colour != NoColour)
+            worst = std::min(worst, reportedRatio(contrastRatio(face.textColour(), colour)));
     };
     if (face.textColour() == NoColour) return worst;
     take(face.backColour());
@@ -87,12 +73,12 @@ double worstCaptionContrast(const FaceStyle& face) {
 }
 
 FaceStyle derivedFace(const FaceStyle& normal, const DerivedLook& look) {
-    const bool readable = worstCaptionContrast(normal) >= kReadableContrast;
+    const bool readable = worstCaptionContrast(normal) >= kAARatio;
     DerivedLook tried = look;
     for (;;) {
         FaceStyle face = colouredFace(normal, tried);
         if (!readable || (tried.lighter == 0 && tried.darker == 0) ||
-            worstCaptionContrast(face) >= kReadableContrast) {
+            worstCaptionContrast(face) >= kAARatio) {
             return face;
         }
         tried.lighter = std::max(tried.lighter - 1, 0);

@@ -25,9 +25,6 @@ inline constexpr PerState<DerivedLook> kDerivedLooks{{
     {.desaturated = 80, .faded = 40, .captionGreyed = 50},
 }};
 
-// The contrast a caption needs against its face to be read (WCAG AA for text of any size).
-inline constexpr double kReadableContrast = 4.5;
-
 // The colour moved the share of the way to `target`, each channel rounded to the nearest.
 Colour mixedToward(Colour colour, Colour target, int percent);
 // The colour's grey, of the same brightness (Rec. 601 weights).
@@ -37,13 +34,15 @@ Colour greyOf(Colour colour);
 Colour derivedColour(Colour colour, const DerivedLook& look);
 Colour derivedCaptionColour(Colour colour, const DerivedLook& look);
 
-// The lowest contrast ratio (WCAG) between the caption's colour and the back colour, and the
-// gradient colours when a gradient is on; infinite when none of them is a colour of its own.
+// The lowest contrast ratio (WCAG, as reported) between the caption's colour and the back
+// colour, and the gradient colours when a gradient is on; infinite when none of them is a
+// colour of its own.
 double worstCaptionContrast(const FaceStyle& face);
 
 // The normal face with its colours taken as the look says: back colour, gradient and frame
 // colours, and the caption's colour. Everything else stays as the normal face has it. When the
-// normal caption is readable, lighter or darker stops short where it would no longer be.
+// normal caption reaches AA for text of any size (kAARatio), lighter or darker stops short
+// where it would no longer.
 FaceStyle derivedFace(const FaceStyle& normal, const DerivedLook& look);
 
 }  // namespace brontel

@@ -5,6 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "design/design_check.h"
+#include "design/state_copy.h"
+#include "model/contrast_ratio.h"
+
 namespace brontel {
 namespace {
 
@@ -147,11 +151,34 @@ TEST(DerivedLooks, ACaptionReadableInTheNormalStateStaysReadable) {
         const DerivedLook& look = kDerivedLooks[indexOf(c.state)];
         const FaceStyle face = derivedFace(normal, look);
         const double before = worstCaptionContrast(normal);
-        if (before >= kReadableContrast) {
-            EXPECT_GE(worstCaptionContrast(face), kReadableContrast);
+        if (before >= kAARatio) {
+            EXPECT_GE(worstCaptionContrast(face), kAARatio);
         }
         EXPECT_EQ(face.backColour() == derivedColour(c.back, look), c.whole);
         EXPECT_NE(face.backColour(), c.back);
+    }
+}
+
+// The accessibility check, on the drawn cells, passes hot and pressed wherever it passes the
+// normal state, also on the faces the table's whole amounts would have taken below AA.
+TEST(DerivedLooks, TheDerivedStatesPassTheCheckWhereTheNormalOneDoes) {
+    for (const auto& [caption, back] : {std::pair<Colour, Colour>{0xFFFFFF, 0x757575},
+                                        {0x000000, 0x767676},
+                                        {0x1E1E1E, 0xF0F0F0},
+                                        {0xFFFFFF, 0x8B0000}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << caption << " on " << back);
+        Design design = initialDesign();
+        design.width = 120;
+        design.height = 40;
+        StateDesign& normal = design.states[indexOf(ButtonState::Normal)];
+        normal.face.setCaption("确定按钮");
+        normal.face.setBackColour(back);
+        normal.face.setTextColour(caption);
+        ASSERT_TRUE(checkDesign(design).states[0].passes());
+        deriveFromNormal(design);
+        const DesignCheck check = checkDesign(design);
+        EXPECT_TRUE(check.states[indexOf(ButtonState::Hot)].passes());
+        EXPECT_TRUE(check.states[indexOf(ButtonState::Pressed)].passes());
     }
 }
 
