@@ -32,7 +32,7 @@ Channels toward(Channels c, Channels target, int percent) {
 }
 
 Channels grey(Channels c) {
-    const double y = std::lround(0.299 * c.r + 0.587 * c.g + 0.114 * c.b);
+    const double y = std::round(0.299 * c.r + 0.587 * c.g + 0.114 * c.b);
     return {y, y, y};
 }
 
