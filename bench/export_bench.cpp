@@ -87,4 +87,26 @@ BENCHMARK(BM_ExportPngScales123CssSkinOneThread)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
+// The Android kit at every scale: four nine-patch images per scale, the cells drawn without
+// the caption and framed by their guides, and the selector; beside it the same cells as plain
+// PNG files at the same scales.
+void BM_ExportPngScales1234(benchmark::State& state) {
+    exportDesign(state, {brontel::ImageFormat::Png, {1, 2, 3, 4}});
+}
+BENCHMARK(BM_ExportPngScales1234)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+void BM_ExportAndroidKitScales1234(benchmark::State& state) {
+    exportDesign(state, {brontel::ImageFormat::Bmp,
+                         {1, 2, 3, 4},
+                         brontel::SheetLayout::Files,
+                         brontel::SkinKit::Android});
+}
+BENCHMARK(BM_ExportAndroidKitScales1234)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
 }  // namespace

@@ -12,6 +12,9 @@ packages=(
   dpkg-dev desktop-file-utils shared-mime-info
   chromium nodejs
   python3-jsonschema
+  libgtk-4-dev aapt
+  qml-qt6 qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
+  qml6-module-qtquick-window qml6-module-qtqml-workerscript
 )
 
 missing=()

@@ -26,7 +26,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: brontel-render DESIGN.json -o OUTDIR [--format bmp|png] [--scale LIST]\n"
-    "                      [--sheet vertical|horizontal] [--kit qss|css] [--wait SECONDS]\n"
+    "                      [--sheet vertical|horizontal] [--kit qss|css|gtk|android|qtquick]\n"
+    "                      [--wait SECONDS]\n"
     "       brontel-render DESIGN.json... -o OUTDIR [export options]\n"
     "       brontel-render --batch LIST [--design BASE] -o OUTDIR [--jobs N] [export options]\n"
     "       brontel-render --check [--json] DESIGN.json...\n"
@@ -56,6 +57,15 @@ constexpr const char* kUsage =
     "that stretches is drawn from the four images as border images, the caption left to\n"
     "the browser with its effect as a text shadow; otherwise from one sprite sheet\n"
     "(vertical unless --sheet horizontal) at the design's size.\n"
+    "--kit gtk adds brontel-gtk.css, a GTK 4 style sheet for buttons with the style class\n"
+    "\"brontel\" (see the comment at its top), from the images by border-image as the Qt\n"
+    "skin decides. --kit android writes nine-patch images in place of the images,\n"
+    "drawable-mdpi/ to drawable-xxxhdpi/ for scales 1 to 4 (brontel_button_normal.9.png,\n"
+    "_hot, _pressed, _disabled), and the selector drawable/brontel_button.xml. --kit\n"
+    "qtquick writes the nine-patch images of Qt Quick Controls' Imagine style\n"
+    "(button-background.9.png, -hovered, -pressed, -disabled, @2x... above scale 1) and\n"
+    "Main.qml. These three stretch as the Qt skin does, and also keep the caption in the\n"
+    "images when it is not centred; otherwise they keep the design's size.\n"
     "Given several design files, each is drawn into OUTDIR/<its name without extension>/.\n"
     "--batch LIST draws one button per row of LIST (CSV with a header row, or JSON Lines)\n"
     "into OUTDIR/<name>/: the column \"name\" names the folder, \"design\" the design file\n"
@@ -145,11 +155,12 @@ SheetLayout sheetOption(const QString& name) {
     throw Problem{"--sheet must be vertical or horizontal, found \"" + name.toStdString() + "\""};
 }
 
-// A skin on the command line is one of the two skins; none needs no option.
+// A skin on the command line is one of the skins; none needs no option.
 SkinKit kitOption(const QString& name) {
     const auto kit = skinKitNamed(name);
     if (kit && *kit != SkinKit::None) return *kit;
-    throw Problem{"--kit must be qss or css, found \"" + name.toStdString() + "\""};
+    throw Problem{"--kit must be qss, css, gtk, android or qtquick, found \"" + name.toStdString() +
+                  "\""};
 }
 
 ImageFormat formatNamed(const QString& name) {
@@ -288,7 +299,8 @@ Invocation parseRender(const QStringList& arguments) {
     }
     // The scales were checked as they were read: what is left is the combination.
     if (exportOptionsProblem(invocation.options)) {
-        throw Problem{"--kit qss names the four images; it takes no --sheet"};
+        throw Problem{"--kit " + nameOf(invocation.options.kit).toStdString() +
+                      " names an image per look; only --kit css takes --sheet"};
     }
     return invocation;
 }

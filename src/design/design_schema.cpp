@@ -155,6 +155,12 @@ QJsonObject focusRing() {
 }
 
 QJsonObject exportChoices() {
+    QJsonArray kits;
+    QJsonArray kitsWithoutSheets;
+    for (const SkinKit kit : kSkinKits) {
+        kits.append(nameOf(kit));
+        if (kit != SkinKit::None && kit != SkinKit::Css) kitsWithoutSheets.append(nameOf(kit));
+    }
     QJsonObject scale = integerIn(kSmallestScale, kLargestScale);
     QJsonObject scales = typed("array");
     scales["items"] = scale;
@@ -167,13 +173,13 @@ QJsonObject exportChoices() {
         {"layout",
          QJsonObject{{"enum", QJsonArray{nameOf(SheetLayout::Files), nameOf(SheetLayout::Vertical),
                                          nameOf(SheetLayout::Horizontal)}}}},
-        {"kit", QJsonObject{{"enum", QJsonArray{nameOf(SkinKit::None), nameOf(SkinKit::Qss),
-                                                nameOf(SkinKit::Css)}}}},
+        {"kit", QJsonObject{{"enum", kits}}},
     };
     QJsonObject schema = closedObject(properties);
-    // The Qt skin names the four images, so it takes no sheet.
-    schema["if"] = QJsonObject{{"properties", QJsonObject{{"kit", QJsonObject{{"const", "qss"}}}}},
-                               {"required", QJsonArray{"kit"}}};
+    // Only the web skin cuts its looks out of a sheet; every other kit names an image per look.
+    schema["if"] =
+        QJsonObject{{"properties", QJsonObject{{"kit", QJsonObject{{"enum", kitsWithoutSheets}}}}},
+                    {"required", QJsonArray{"kit"}}};
     schema["then"] =
         QJsonObject{{"properties",
                      QJsonObject{{"layout", QJsonObject{{"const", nameOf(SheetLayout::Files)}}}}}};

@@ -41,7 +41,7 @@ SheetLayout layoutNamed(const QString& key, const QJsonValue& value) {
 SkinKit kitNamed(const QString& key, const QJsonValue& value) {
     const QString text = textOf(key, value);
     if (const auto kit = skinKitNamed(text)) return *kit;
-    fail(key, notOneOf(text, QStringLiteral("none, qss, css")));
+    fail(key, notOneOf(text, QStringLiteral("none, qss, css, gtk, android, qtquick")));
 }
 
 ImageFormat formatNamed(const QString& key, const QJsonValue& value) {
@@ -69,7 +69,8 @@ std::vector<int> scalesOf(const QString& key, const QJsonValue& value) {
 
 // Members are read in the order of their names, "scales" last among them, so a problem of
 // the combination comes after a bad member.
-[[noreturn]] void failCombination(const ExportOptionsProblem& problem) {
+[[noreturn]] void failCombination(const ExportOptionsProblem& problem,
+                                  const ExportOptions& options) {
     using Kind = ExportOptionsProblem::Kind;
     switch (problem.kind) {
         case Kind::NoScale:
@@ -78,10 +79,11 @@ std::vector<int> scalesOf(const QString& key, const QJsonValue& value) {
             fail("scales", "each scale must be a whole number from 1 to 4");
         case Kind::ScaleRepeated:
             fail("scales", "scale " + std::to_string(problem.scale) + " is listed twice");
-        case Kind::QtSkinWithSheet:
+        case Kind::KitWithSheet:
             break;
     }
-    fail("layout", "the Qt skin names the four images; it takes the layout \"files\"");
+    fail("layout", "only the web skin takes a sheet; the kit \"" +
+                       nameOf(options.kit).toStdString() + "\" takes the layout \"files\"");
 }
 
 void readMember(const QString& key, const QJsonValue& value, ExportOptions& options) {
@@ -107,7 +109,7 @@ ExportOptions readObject(const QJsonValue& value) {
     for (auto it = object.begin(); it != object.end(); ++it) {
         readMember(it.key(), it.value(), options);
     }
-    if (const auto problem = exportOptionsProblem(options)) failCombination(*problem);
+    if (const auto problem = exportOptionsProblem(options)) failCombination(*problem, options);
     std::sort(options.scales.begin(), options.scales.end());
     return options;
 }

@@ -17,9 +17,9 @@ struct ExportObjectProblem {
 // The export choices of a design's "export" object:
 //   {"format": "png", "scales": [1, 2], "layout": "files", "kit": "css"}
 // format "bmp" or "png"; scales 1 to 4, each once, in any order; layout "files", "vertical"
-// or "horizontal"; kit "none", "qss" or "css". A member left out keeps its default; any
-// other member, value or type is a problem. The Qt skin names the four images, so it takes
-// no sheet layout.
+// or "horizontal"; kit "none", "qss", "css", "gtk", "android" or "qtquick". A member left
+// out keeps its default; any other member, value or type is a problem. Only the web skin
+// takes a sheet layout.
 std::variant<ExportOptions, ExportObjectProblem> readExportOptions(const QJsonValue& value);
 
 // The choices as the "export" object's text, every member written, on one line.

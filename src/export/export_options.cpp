@@ -2,30 +2,35 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <utility>
 
 namespace brontel {
 namespace {
 
-template <typename Choice>
-using Names = std::array<std::pair<Choice, const char*>, 3>;
+template <typename Choice, std::size_t Count>
+using Names = std::array<std::pair<Choice, const char*>, Count>;
 
-constexpr Names<SheetLayout> kLayoutNames{{{SheetLayout::Files, "files"},
-                                           {SheetLayout::Vertical, "vertical"},
-                                           {SheetLayout::Horizontal, "horizontal"}}};
-constexpr Names<SkinKit> kKitNames{
-    {{SkinKit::None, "none"}, {SkinKit::Qss, "qss"}, {SkinKit::Css, "css"}}};
+constexpr Names<SheetLayout, 3> kLayoutNames{{{SheetLayout::Files, "files"},
+                                              {SheetLayout::Vertical, "vertical"},
+                                              {SheetLayout::Horizontal, "horizontal"}}};
+constexpr Names<SkinKit, 6> kKitNames{{{SkinKit::None, "none"},
+                                       {SkinKit::Qss, "qss"},
+                                       {SkinKit::Css, "css"},
+                                       {SkinKit::Gtk, "gtk"},
+                                       {SkinKit::Android, "android"},
+                                       {SkinKit::QtQuick, "qtquick"}}};
 
-template <typename Choice>
-std::optional<Choice> choiceNamed(const QString& text, const Names<Choice>& names) {
+template <typename Choice, std::size_t Count>
+std::optional<Choice> choiceNamed(const QString& text, const Names<Choice, Count>& names) {
     for (const auto& [choice, name] : names) {
         if (text == QLatin1String(name)) return choice;
     }
     return std::nullopt;
 }
 
-template <typename Choice>
-QString nameIn(Choice choice, const Names<Choice>& names) {
+template <typename Choice, std::size_t Count>
+QString nameIn(Choice choice, const Names<Choice, Count>& names) {
     for (const auto& [each, name] : names) {
         if (each == choice) return QLatin1String(name);
     }
@@ -62,10 +67,15 @@ std::optional<ExportOptionsProblem> exportOptionsProblem(const ExportOptions& op
             return ExportOptionsProblem{Kind::ScaleRepeated, *it};
         }
     }
-    if (options.kit == SkinKit::Qss && options.layout != SheetLayout::Files) {
-        return ExportOptionsProblem{Kind::QtSkinWithSheet};
+    const bool takesSheet = options.kit == SkinKit::None || options.kit == SkinKit::Css;
+    if (!takesSheet && options.layout != SheetLayout::Files) {
+        return ExportOptionsProblem{Kind::KitWithSheet};
     }
     return std::nullopt;
+}
+
+bool drawsNinePatches(SkinKit kit) {
+    return kit == SkinKit::Android || kit == SkinKit::QtQuick;
 }
 
 }  // namespace brontel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -16,12 +17,15 @@ inline constexpr int kLargestScale = 4;
 // the four cells in state order, stacked top to bottom or side by side.
 enum class SheetLayout { Files, Vertical, Horizontal };
 
-// A ready skin written beside the images: a Qt style sheet, or a web style sheet with a
-// demonstration page.
-enum class SkinKit { None, Qss, Css };
+// A ready skin for a toolkit: a Qt style sheet, a web style sheet with a demonstration page,
+// a GTK 4 style sheet (each beside the images), or the nine-patch images of an Android
+// drawable or of Qt Quick Controls' Imagine style, which take the place of the images.
+enum class SkinKit { None, Qss, Css, Gtk, Android, QtQuick };
+inline constexpr std::array<SkinKit, 6> kSkinKits{
+    SkinKit::None, SkinKit::Qss, SkinKit::Css, SkinKit::Gtk, SkinKit::Android, SkinKit::QtQuick};
 
 // The names layouts and skins go by in designs and on the command line: "files", "vertical",
-// "horizontal"; "none", "qss", "css". Nothing for any other name.
+// "horizontal"; "none", "qss", "css", "gtk", "android", "qtquick". Nothing for any other name.
 std::optional<SheetLayout> sheetLayoutNamed(const QString& name);
 std::optional<SkinKit> skinKitNamed(const QString& name);
 QString nameOf(SheetLayout layout);
@@ -44,7 +48,8 @@ struct ExportOptionsProblem {
         NoScale,          // an export draws at least one scale
         ScaleOutOfRange,  // every factor is from kSmallestScale to kLargestScale
         ScaleRepeated,    // each factor once
-        QtSkinWithSheet,  // the Qt skin names the four images, so it takes no sheet
+        KitWithSheet,     // only the web skin cuts its looks out of a sheet; the others name
+                          // an image per look
     };
     Kind kind;
     int scale = 0;  // the factor at fault, for the scale kinds
@@ -55,5 +60,9 @@ struct ExportOptionsProblem {
 // The first reason, in the order of the scales as listed, why the options cannot be
 // exported as they stand; nothing when they can. Does not ask that the scales be sorted.
 std::optional<ExportOptionsProblem> exportOptionsProblem(const ExportOptions& options);
+
+// Whether the kit's images are nine-patch PNG files of its own, written in place of the
+// state images whatever the format asked.
+bool drawsNinePatches(SkinKit kit);
 
 }  // namespace brontel

@@ -58,12 +58,18 @@ std::vector<CellRequest> cellRequestsOf(const ExportOptions& options, const Butt
 
 // Draws and encodes every file the options ask for: for each scale, the four state images
 // and, for a button with a focus ring, the focus image (or one sheet of them all), named with
-// the "@<scale>x" suffix above 1, and the skin's style sheet when one is asked for. A skin that
-// stretches gets its images without the caption. A button without pixels gets empty BMP files, or
-// the reason it cannot be exported.
+// the "@<scale>x" suffix above 1, and the skin's style sheet when one is asked for; the
+// Android and Qt Quick kits have their nine-patch images in place of those images. A skin that
+// stretches gets its images without the caption. A button without pixels gets empty BMP
+// files, or the reason it cannot be exported.
 ExportFiles buildExportFiles(const ExportOptions& options, const ButtonLook& look,
                              const CellPainter& paintCell,
                              ExportThreads threads = ExportThreads::PerImage);
+
+// What the user should know of the skin the options ask for before exporting the button,
+// the notes buildExportFiles gives: why a skin keeps the design's size, why the Qt skin
+// keeps its 1x images.
+QStringList exportNotesOf(const ExportOptions& options, const ButtonLook& look);
 
 // The files as the set writer takes them, each named in the system's encoding.
 std::vector<OutputFile> outputFilesOf(const std::vector<ExportFile>& files);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <functional>
 
 #include "model/bytes.h"
 
@@ -14,5 +15,15 @@ namespace brontel {
 // the same bytes. Empty when the image has no pixels or cannot be encoded; callers pass the
 // empty array on unchanged, as with encodeBmp.
 Bytes encodePng(const QImage& image, int pixelRatio = 1);
+
+// The format of Qt's whose rows libpng reads as they lie in memory, with an alpha channel or
+// without: the format encodePngRows takes its rows in.
+QImage::Format pngRowFormat(bool alpha);
+
+// A PNG file of `size` as encodePng writes one, its rows handed over one at a time, each
+// `size.width()` pixels in pngRowFormat(alpha) and read before the next is asked for. For an
+// image made row by row, such as a picture with a border, which then never exists whole.
+Bytes encodePngRows(QSize size, bool alpha, int pixelRatio,
+                    const std::function<const uchar*(int y)>& rowAt);
 
 }  // namespace brontel

@@ -50,12 +50,17 @@ void addCaptionReasons(const ButtonLook& look, QStringList& reasons) {
     }
 }
 
-// Qt's style sheets have no text shadows and buttons that never wrap.
-void addQtCaptionReasons(const ButtonLook& look, QStringList& reasons) {
+// Only a web page draws a caption's effect as a text shadow and wraps it; the other
+// toolkits' buttons show one plain line, and only Qt's sheets align it. GTK's style sheets
+// have no text alignment, and a nine-patch image carries none.
+void addToolkitCaptionReasons(const ButtonLook& look, SkinKit kit, QStringList& reasons) {
     for (const FaceStyle& face : look.faces) {
         if (face.caption().empty()) continue;
         if (face.textEffect() != 0) reasons.append("a caption has a text effect");
         if (face.wordWrap() != 0) reasons.append("a caption wraps");
+        if (kit != SkinKit::Qss && face.hAlign() != 1) {
+            reasons.append("a caption is not centred horizontally");
+        }
     }
 }
 
@@ -65,7 +70,7 @@ SkinStretch skinStretchOf(const ButtonLook& look, SkinKit kit) {
     SkinStretch result;
     addFaceReasons(look, result.reasons);
     addCaptionReasons(look, result.reasons);
-    if (kit == SkinKit::Qss) addQtCaptionReasons(look, result.reasons);
+    if (kit != SkinKit::Css) addToolkitCaptionReasons(look, kit, result.reasons);
     // The corner's curve lies within its radius; one more pixel holds its last partly
     // covered pixels. In 64 bits: the corner field takes any number.
     std::int64_t slice = (std::max<std::int64_t>(look.cornerDiameter, 0) + 1) / 2 + 1;

@@ -23,7 +23,8 @@ struct SkinStretch {
 
 // The stretch rule for `kit`. The caption also stays in the images when the toolkit cannot
 // draw it as designed: the captions differ between states or one does not stand in the
-// middle vertically; for Qt also when a caption has a text effect or wraps.
+// middle vertically; for every kit but the web one also when a caption has a text effect or
+// wraps, and for GTK, Android and Qt Quick when one is not centred horizontally.
 SkinStretch skinStretchOf(const ButtonLook& look, SkinKit kit);
 
 }  // namespace brontel

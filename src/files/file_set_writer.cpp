@@ -15,6 +15,7 @@
 #include "files/set_entries.h"
 #include "files/set_journal.h"
 #include "files/staging_folder.h"
+#include "files/subfolders.h"
 
 namespace brontel {
 namespace {
@@ -88,6 +89,7 @@ public:
             if (::renameat(folder_, temporary.c_str(), folder_, names_[named_].c_str()) != 0)
                 return systemFailure(names_[named_], errno);
         }
+        if (auto failure = syncSubfolders(folder_, names_)) return failure;
         if (::fsync(folder_) != 0) return systemFailure({}, errno);
         return std::nullopt;
     }
@@ -101,8 +103,8 @@ private:
     bool journaled_ = false;
 };
 
-std::optional<FileSetFailure> writeLocked(int folder, std::span<const OutputFile> files,
-                                          Durability durability) {
+std::optional<FileSetFailure> writeSet(int folder, std::span<const OutputFile> files,
+                                       Durability durability) {
     if (auto failure = checkNames(folder, namesOf(files))) return failure;
     TemporarySet set(folder, namesOf(files));
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -113,6 +115,12 @@ std::optional<FileSetFailure> writeLocked(int folder, std::span<const OutputFile
     // The temporaries' and the journal's names, before any file takes its own.
     if (::fsync(folder) != 0) return systemFailure({}, errno);
     return set.renameAll();
+}
+
+std::optional<FileSetFailure> writeLocked(int folder, std::span<const OutputFile> files,
+                                          Durability durability) {
+    if (auto failure = makeSubfolders(folder, namesOf(files))) return failure;
+    return writeSet(folder, files, durability);
 }
 
 }  // namespace

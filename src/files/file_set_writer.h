@@ -12,7 +12,10 @@
 
 namespace brontel {
 
-// One file of a set: its name inside the output folder and the bytes it is to hold.
+// One file of a set: its name inside the output folder and the bytes it is to hold. A name
+// may start with one subfolder ("drawable-xhdpi/brontel_button_hot.9.png"), which the set
+// makes when missing; a link or anything else but a folder at the subfolder's name refuses
+// the set like a name held by something other than a file.
 struct OutputFile {
     std::string name;
     std::span<const std::uint8_t> bytes;

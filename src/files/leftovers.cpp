@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <vector>
 
 #include "files/folder_entries.h"
 #include "files/set_entries.h"
 #include "files/set_journal.h"
+#include "files/subfolders.h"
 
 namespace brontel {
 namespace {
@@ -43,8 +45,13 @@ void completeSet(int folder, const std::string& journal, const std::string& toke
         for (const JournalEntry& entry : *entries) {
             const SetEntry temporary = setEntryOf(entry.temporary);
             if (temporary.kind != SetEntry::Kind::Temporary || temporary.token != token) continue;
+            // A link put where the set's subfolder was is never followed.
+            if (!hasRealSubfolder(folder, entry.name)) continue;
             ::renameat(folder, entry.temporary.c_str(), folder, entry.name.c_str());
         }
+        std::vector<std::string> names;
+        for (const JournalEntry& entry : *entries) names.push_back(entry.name);
+        syncSubfolders(folder, names);
         ::fsync(folder);
     }
     ::unlinkat(folder, journal.c_str(), 0);
@@ -55,6 +62,16 @@ bool isLeftover(const std::string& name, std::span<const std::string> setNames) 
     return std::any_of(setNames.begin(), setNames.end(), [&](const std::string& setName) {
         return isEarlierTemporaryOf(name, setName);
     });
+}
+
+// Removes a subfolder of a batch row's new folder with its files.
+void removeSubfolder(int folder, const std::string& name) {
+    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    for (const std::string& entry : folderEntries(fd, [](const std::string&) { return true; }))
+        ::unlinkat(fd, entry.c_str(), 0);
+    ::close(fd);
+    ::unlinkat(folder, name.c_str(), AT_REMOVEDIR);
 }
 
 // Removes the files and links in the batch row's new folder `name` inside `parent` and then
@@ -68,7 +85,7 @@ void removeStagingFolder(int parent, const std::string& name) {
         return;
     }
     for (const std::string& entry : folderEntries(fd, [](const std::string&) { return true; })) {
-        ::unlinkat(fd, entry.c_str(), 0);
+        if (::unlinkat(fd, entry.c_str(), 0) != 0 && errno == EISDIR) removeSubfolder(fd, entry);
     }
     ::close(fd);
     ::unlinkat(parent, name.c_str(), AT_REMOVEDIR);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "files/subfolders.h"
+
 namespace brontel {
 namespace {
 
@@ -67,7 +69,7 @@ std::optional<std::vector<JournalEntry>> parseJournal(std::string_view text) {
     while (!fields.empty()) {
         auto temporary = takeField(fields);
         auto name = temporary ? takeField(fields) : std::nullopt;
-        if (!name || !isPlainName(*temporary) || !isPlainName(*name)) return std::nullopt;
+        if (!name || !isPlainName(*temporary) || !isSetFileName(*name)) return std::nullopt;
         entries.push_back({std::move(*temporary), std::move(*name)});
     }
     return entries;

@@ -15,6 +15,7 @@
 #include "files/locked_folder.h"
 #include "files/set_entries.h"
 #include "files/set_journal.h"
+#include "files/subfolders.h"
 
 namespace brontel {
 namespace {
@@ -35,15 +36,33 @@ FileSetFailure folderFailure(int error) {
     return {Cause::Folder, {}, error, std::strerror(error)};
 }
 
-// Whether the row's folder holds nothing but files of the set's names (and its lock file):
-// then the new folder can stand in for it whole.
-bool holdsOnly(int row, const std::vector<std::string>& names) {
-    return folderEntries(row,
+// Whether `folder` holds nothing but entries of `names` (and its lock file).
+bool holdsOnlyEntries(int folder, const std::vector<std::string>& names) {
+    return folderEntries(folder,
                          [&](const std::string& entry) {
                              return entry != kFolderLockName &&
                                     std::find(names.begin(), names.end(), entry) == names.end();
                          })
         .empty();
+}
+
+// Whether the row's folder, and each subfolder the set's files sit in, hold nothing but files
+// of the set's names (and the row's lock file): then the new folder can stand in for it whole.
+bool holdsOnly(int row, const std::vector<std::string>& names) {
+    if (!holdsOnlyEntries(row, topNamesOf(names))) return false;
+    for (const std::string& top : topNamesOf(names)) {
+        std::vector<std::string> files;
+        for (const std::string& name : names) {
+            if (subfolderOf(name) == top) files.push_back(name.substr(top.size() + 1));
+        }
+        if (files.empty()) continue;
+        const int fd = ::openat(row, top.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) return errno == ENOENT;
+        const bool only = holdsOnlyEntries(fd, files);
+        ::close(fd);
+        if (!only) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -52,6 +71,7 @@ StagingFolder::~StagingFolder() {
     if (state_ == State::Filling) {
         for (const std::string& file : files_) ::unlinkat(fd_, file.c_str(), 0);
     }
+    if (state_ != State::Placed && fd_ >= 0) removeEmptySubfolders(fd_, files_);
     if (state_ != State::Placed && fd_ >= 0 && stillAt(parent_, name_, fd_)) {
         ::unlinkat(parent_, name_.c_str(), AT_REMOVEDIR);
     }
@@ -84,6 +104,8 @@ std::optional<FileSetFailure> StagingFolder::make(int parent) {
 
 std::optional<FileSetFailure> StagingFolder::write(const std::string& name,
                                                    std::span<const std::uint8_t> bytes) {
+    const std::string names[] = {name};
+    if (auto failure = makeSubfolders(fd_, names)) return failure;
     const int fd = ::openat(fd_, name.c_str(), kNewFileFlags, 0644);
     if (fd < 0) return newFileFailure(name, errno);
     files_.push_back(name);
@@ -129,6 +151,7 @@ std::optional<FileSetFailure> StagingFolder::moveIntoExisting(const std::string&
     LockedFolder row(parent_, folderName, LockedFolder::Links::Refuse, wait);
     if (row.failure()) return row.failure();
     clearLeftovers(row.fd(), files_);
+    if (auto failure = makeSubfolders(row.fd(), files_)) return failure;
     if (auto failure = checkNames(row.fd(), files_)) return failure;
     if (exchangeable && holdsOnly(row.fd(), files_)) {
         std::optional<FileSetFailure> failure;
@@ -152,6 +175,7 @@ StagingFolder::Exchange StagingFolder::exchangeWith(const std::string& folderNam
     // with the lock) and removed, unless a rival that waited on it has put a lock file
     // there meanwhile: that rival finds it moved and leaves it to be cleared later.
     for (const std::string& file : files_) ::unlinkat(row.fd(), file.c_str(), 0);
+    removeEmptySubfolders(row.fd(), files_);
     row.release();
     if (stillAt(parent_, name_, row.fd())) ::unlinkat(parent_, name_.c_str(), AT_REMOVEDIR);
     return Exchange::Done;
@@ -185,6 +209,7 @@ std::optional<FileSetFailure> StagingFolder::moveInto(int row) {
         if (::renameat(row, entry.temporary.c_str(), row, entry.name.c_str()) != 0)
             return systemFailure(entry.name, errno);
     }
+    if (auto failure = syncSubfolders(row, files_)) return failure;
     ::unlinkat(row, journal.c_str(), 0);
     return std::nullopt;
 }

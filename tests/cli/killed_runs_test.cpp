@@ -34,6 +34,7 @@ struct KillCase {
     std::function<QStringList(const QString& out)> nextRun;
     QStringList sets;  // the folders holding one set each, relative to the output folder
     bool wholeAtOnce;  // every set is whole right after the kill, not only after the next run
+    QStringList patterns{"*.bmp"};  // the files of a set, in its folder and its subfolders
 };
 
 class KilledRuns : public testing::Test {
@@ -80,9 +81,9 @@ protected:
     static void expectWholeSets(const KillCase& c, const QString& out, const QString& older,
                                 const QString& newer) {
         for (const QString& set : c.sets) {
-            const Tree found = setIn(QDir(out).filePath(set));
-            const bool whole = found == setIn(QDir(older).filePath(set)) ||
-                               found == setIn(QDir(newer).filePath(set));
+            const Tree found = setIn(QDir(out).filePath(set), c.patterns);
+            const bool whole = found == setIn(QDir(older).filePath(set), c.patterns) ||
+                               found == setIn(QDir(newer).filePath(set), c.patterns);
             EXPECT_TRUE(whole) << set.toStdString() << " holds " << found.size() << " files";
         }
     }
@@ -144,6 +145,36 @@ TEST_F(KilledRuns, ASingleRunKilledAnywhereLeavesAWholeSetOnceTheNextRunIsDone) 
         {"."},
         false};
     killEverywhere(c);
+}
+
+// The Android kit's images sit in a subfolder per density: a set spans the subfolders, and so
+// does its guarantee, for a single run and for a batch's rows.
+TEST_F(KilledRuns, AnAndroidKitKilledAnywhereIsWholeAcrossItsSubfolders) {
+    const QStringList android{"--kit", "android", "--scale", "1,2"};
+    const QStringList kitFiles{"*.9.png", "*.xml"};
+    const KillCase cases[] = {
+        {"android-single",
+         [&](const QString& out) {
+             ASSERT_TRUE(run(QStringList{folder.filePath("old.json"), "-o", out} + android));
+         },
+         [&](const QString& out) {
+             return QStringList{folder.filePath("new.json"), "-o", out} + android;
+         },
+         [&](const QString& out) {
+             return QStringList{folder.filePath("old.json"), "-o", out};
+         },
+         {"."},
+         false,
+         kitFiles},
+        {"android-batch",
+         [&](const QString& out) { ASSERT_TRUE(run(batch("old.csv", out, android))); },
+         [&](const QString& out) { return batch("new.csv", out, android); },
+         [&](const QString& out) { return batch("new.csv", out); },
+         {"a", "b"},
+         true,
+         kitFiles},
+    };
+    for (const KillCase& c : cases) killEverywhere(c);
 }
 
 }  // namespace

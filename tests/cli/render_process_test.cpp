@@ -149,9 +149,12 @@ TEST_F(RenderProcess, BadInputWritesNothingAndExitsWithTwo) {
         {{good, "-o", out, "--sheet"}, "--sheet needs a value"},
         {{good, "-o", out, "--sheet", "vertical", "--sheet", "horizontal"},
          "unexpected argument \"--sheet\""},
-        {{good, "-o", out, "--kit", "gtk"}, "--kit must be qss or css, found \"gtk\""},
+        {{good, "-o", out, "--kit", "gtk3"},
+         "--kit must be qss, css, gtk, android or qtquick, found \"gtk3\""},
         {{good, "-o", out, "--kit", "qss", "--sheet", "vertical"},
-         "--kit qss names the four images; it takes no --sheet"},
+         "--kit qss names an image per look; only --kit css takes --sheet"},
+        {{good, "-o", out, "--sheet", "horizontal", "--kit", "qtquick"},
+         "--kit qtquick names an image per look; only --kit css takes --sheet"},
         {{good, "-o", out, "--kit"}, "--kit needs a value"},
     };
     for (const Case& c : cases) {

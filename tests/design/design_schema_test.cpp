@@ -106,8 +106,16 @@ TEST(DesignSchema, TheSchemaAndTheReaderRefuseTheSameDocuments) {
         {R"({"format": 2, "pictures": {"p": "QQ="}})",
          "d.json:1:33: field \"pictures.p\": not base64 text"},
         {R"({"format": 2, "export": {"kit": "qss", "layout": "vertical"}})",
-         "d.json:1:25: field \"export.layout\": the Qt skin names the four images; it takes the "
-         "layout \"files\""},
+         "d.json:1:25: field \"export.layout\": only the web skin takes a sheet; the kit \"qss\" "
+         "takes the layout \"files\""},
+        {R"({"format": 2, "export": {"kit": "qtquick", "scales": [1, 2, 3]}})", ""},
+        {R"({"format": 2, "export": {"kit": "css", "layout": "horizontal"}})", ""},
+        {R"({"format": 2, "export": {"kit": "android", "layout": "horizontal"}})",
+         "d.json:1:25: field \"export.layout\": only the web skin takes a sheet; the kit "
+         "\"android\" takes the layout \"files\""},
+        {R"({"format": 2, "export": {"kit": "gtk4"}})",
+         "d.json:1:25: field \"export.kit\": \"gtk4\" is not one of none, qss, css, gtk, android, "
+         "qtquick"},
         {R"({"format": 2, "export": {"scales": [2, 2]}})",
          "d.json:1:25: field \"export.scales\": scale 2 is listed twice"},
         {R"({"format": 2, "focusRing": {"colour": "#005FCC", "width": 4, "inset": 0,

@@ -17,6 +17,9 @@ TEST(DesignExportOptions, SurviveAWriteAndARead) {
         {ImageFormat::Png, {1, 2, 3, 4}, SheetLayout::Vertical, SkinKit::Css},
         {ImageFormat::Bmp, {3}, SheetLayout::Horizontal, SkinKit::None},
         {ImageFormat::Png, {2, 4}, SheetLayout::Files, SkinKit::Qss},
+        {ImageFormat::Png, {1, 2}, SheetLayout::Files, SkinKit::Gtk},
+        {ImageFormat::Bmp, {1, 2, 3, 4}, SheetLayout::Files, SkinKit::Android},
+        {ImageFormat::Png, {1, 3}, SheetLayout::Files, SkinKit::QtQuick},
     };
     for (const ExportOptions& options : cases) {
         Design design = initialDesign();
@@ -90,11 +93,15 @@ TEST(DesignExportOptions, BadValuesAreRefusedNamingTheField) {
          "horizontal"},
         {R"({"export": {"kit": null}})",
          "d.json:1:12: field \"export.kit\": expected a string, found null"},
-        {R"({"export": {"kit": "gtk"}})",
-         "d.json:1:12: field \"export.kit\": \"gtk\" is not one of none, qss, css"},
+        {R"({"export": {"kit": "gtk3"}})",
+         "d.json:1:12: field \"export.kit\": \"gtk3\" is not one of none, qss, css, gtk, android, "
+         "qtquick"},
         {R"({"export": {"kit": "qss", "layout": "vertical"}})",
-         "d.json:1:12: field \"export.layout\": the Qt skin names the four images; it takes the "
-         "layout \"files\""},
+         "d.json:1:12: field \"export.layout\": only the web skin takes a sheet; the kit \"qss\" "
+         "takes the layout \"files\""},
+        {R"({"export": {"layout": "horizontal", "kit": "android"}})",
+         "d.json:1:12: field \"export.layout\": only the web skin takes a sheet; the kit "
+         "\"android\" takes the layout \"files\""},
         {"{\"export\": {\"kit\": \"css\",\n \"kit\": \"qss\"}}",
          "d.json:2:2: malformed JSON: duplicate key \"kit\""},
     };

@@ -31,7 +31,11 @@ TEST(ExportOptionsProblem, NamesTheFirstFaultOfTheChoices) {
          SheetLayout::Files,
          SkinKit::None,
          ExportOptionsProblem{Kind::ScaleOutOfRange, 9}},
-        {{1}, SheetLayout::Horizontal, SkinKit::Qss, ExportOptionsProblem{Kind::QtSkinWithSheet}},
+        {{1}, SheetLayout::Horizontal, SkinKit::Qss, ExportOptionsProblem{Kind::KitWithSheet}},
+        {{1}, SheetLayout::Vertical, SkinKit::Gtk, ExportOptionsProblem{Kind::KitWithSheet}},
+        {{1}, SheetLayout::Vertical, SkinKit::Android, ExportOptionsProblem{Kind::KitWithSheet}},
+        {{1}, SheetLayout::Horizontal, SkinKit::QtQuick, ExportOptionsProblem{Kind::KitWithSheet}},
+        {{1, 2, 3, 4}, SheetLayout::Files, SkinKit::Android, std::nullopt},
         {{1, 1}, SheetLayout::Vertical, SkinKit::Qss, ExportOptionsProblem{Kind::ScaleRepeated, 1}},
     };
     for (const OptionsCase& c : cases) {

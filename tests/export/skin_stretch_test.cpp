@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "render/gradient_mode.h"
 
@@ -29,41 +31,53 @@ TEST(SkinStretch, SlicesReachPastTheCornersAndTheWidestBorder) {
     EXPECT_EQ(skinStretchOf(look, SkinKit::Qss).slice, 9);
 }
 
+// Each reason alone keeps the caption in the images of the kits it names; the kits left
+// out still stretch.
 TEST(SkinStretch, EachReasonKeepsTheCaptionInTheImages) {
+    const std::vector<SkinKit> everyKit{SkinKit::Qss, SkinKit::Css, SkinKit::Gtk, SkinKit::Android,
+                                        SkinKit::QtQuick};
+    const std::vector<SkinKit> toolkits{SkinKit::Qss, SkinKit::Gtk, SkinKit::Android,
+                                        SkinKit::QtQuick};
+    const std::vector<SkinKit> centring{SkinKit::Gtk, SkinKit::Android, SkinKit::QtQuick};
     struct Case {
         const char* reason;
         std::function<void(ButtonLook&)> change;
-        bool qtOnly;
+        std::vector<SkinKit> kits;
     };
     const Case cases[] = {
         {"background picture",
          [](ButtonLook& l) {
              l.faces[1].setPicture({1, 2, 3});
          },
-         false},
+         everyKit},
         {"diagonally",
-         [](ButtonLook& l) { l.faces[3].setGradientMode(gradient::BottomLeftToTopRight); }, false},
-        {"nothing to stretch", [](ButtonLook& l) { l.height = 16; }, false},
-        {"applied at another size", [](ButtonLook& l) { l.cornersAtOwnSize = false; }, false},
-        {"captions differ", [](ButtonLook& l) { l.faces[2].setCaption("Go"); }, false},
-        {"text effect", [](ButtonLook& l) { l.faces[0].setTextEffect(2); }, true},
-        {"wraps", [](ButtonLook& l) { l.faces[1].setWordWrap(1); }, true},
-        {"centred vertically", [](ButtonLook& l) { l.faces[3].setVAlign(0); }, false},
+         [](ButtonLook& l) { l.faces[3].setGradientMode(gradient::BottomLeftToTopRight); },
+         everyKit},
+        {"nothing to stretch", [](ButtonLook& l) { l.height = 16; }, everyKit},
+        {"applied at another size", [](ButtonLook& l) { l.cornersAtOwnSize = false; }, everyKit},
+        {"captions differ", [](ButtonLook& l) { l.faces[2].setCaption("Go"); }, everyKit},
+        {"text effect", [](ButtonLook& l) { l.faces[0].setTextEffect(2); }, toolkits},
+        {"wraps", [](ButtonLook& l) { l.faces[1].setWordWrap(1); }, toolkits},
+        {"centred vertically", [](ButtonLook& l) { l.faces[3].setVAlign(0); }, everyKit},
+        {"centred horizontally", [](ButtonLook& l) { l.faces[2].setHAlign(2); }, centring},
     };
     for (const Case& c : cases) {
         ButtonLook look = plainLook();
         c.change(look);
-        const SkinStretch qt = skinStretchOf(look, SkinKit::Qss);
-        EXPECT_FALSE(qt.stretches) << c.reason;
-        EXPECT_EQ(qt.slice, 0);
-        ASSERT_EQ(qt.reasons.size(), 1) << c.reason;
-        EXPECT_TRUE(qt.reasons[0].contains(c.reason)) << qt.reasons[0].toStdString();
-        EXPECT_EQ(skinStretchOf(look, SkinKit::Css).stretches, c.qtOnly) << c.reason;
+        for (SkinKit kit : everyKit) {
+            const SkinStretch stretch = skinStretchOf(look, kit);
+            const bool kept = std::find(c.kits.begin(), c.kits.end(), kit) != c.kits.end();
+            EXPECT_EQ(stretch.stretches, !kept) << c.reason << " " << nameOf(kit).toStdString();
+            if (!kept) continue;
+            EXPECT_EQ(stretch.slice, 0);
+            ASSERT_EQ(stretch.reasons.size(), 1) << c.reason;
+            EXPECT_TRUE(stretch.reasons[0].contains(c.reason)) << stretch.reasons[0].toStdString();
+        }
     }
     ButtonLook oneAxis = plainLook();
     oneAxis.faces[0].setGradientMode(gradient::TopToBottom);
     oneAxis.faces[1].setGradientMode(gradient::RightToLeft);
-    EXPECT_TRUE(skinStretchOf(oneAxis, SkinKit::Qss).stretches);
+    for (SkinKit kit : everyKit) EXPECT_TRUE(skinStretchOf(oneAxis, kit).stretches);
 }
 
 // The corner and frame fields take any number; the largest leave nothing to stretch.

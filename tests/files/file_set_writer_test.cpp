@@ -146,6 +146,41 @@ TEST_F(FileSetWriter, AWriteCutShortKeepsTheOldSetAndSaysWhy) {
     EXPECT_EQ(entries(), (QStringList{"b.png", "c.bmp", "按钮_正常图片.bmp"}));
 }
 
+// A name may start with one subfolder, as the density folders of a resource kit do: the
+// subfolder is made when missing and its files join the set; a link at the subfolder's name
+// is never followed, and a deeper name is refused, both before anything is written.
+TEST_F(FileSetWriter, NamesInASubfolderJoinTheSetWithoutFollowingALink) {
+    const std::string text = "nine";
+    const std::vector<OutputFile> files{{"top.xml", bytesOf(text)},
+                                        {"drawable-xhdpi/a.9.png", bytesOf(text)},
+                                        {"drawable-xhdpi/b.9.png", bytesOf(text)}};
+    ASSERT_EQ(writeFileSet(local(folder.path()), files), std::nullopt);
+    EXPECT_EQ(readAll(folder.filePath("drawable-xhdpi/b.9.png")), "nine");
+    EXPECT_EQ(QDir(folder.filePath("drawable-xhdpi"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"a.9.png", "b.9.png"}));
+
+    ScratchFolder elsewhere;
+    QDir(folder.filePath("drawable-xhdpi")).removeRecursively();
+    ASSERT_TRUE(QFile::link(elsewhere.path(), folder.filePath("drawable-xhdpi")));
+    folder.write("top.xml", "old");
+    const auto failure = writeFileSet(local(folder.path()), files);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->cause, Cause::NotRegular);
+    EXPECT_EQ(failure->fileName, "drawable-xhdpi");
+    EXPECT_EQ(failure->reason, "a symbolic link, not a folder");
+    EXPECT_EQ(
+        QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
+    EXPECT_EQ(readAll(folder.filePath("top.xml")), "old");
+
+    const OutputFile deep{"res/drawable/a.xml", bytesOf(text)};
+    const auto refused = writeFileSet(local(folder.path()), {&deep, 1});
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->fileName, "res/drawable/a.xml");
+    EXPECT_EQ(refused->error, EINVAL);
+}
+
 TEST_F(FileSetWriter, AMissingFolderIsTheFoldersFailure) {
     const OutputFile file{"a.bmp", bytesOf("x")};
     const auto failure = writeFileSet(local(folder.filePath("gone")), {&file, 1});

@@ -29,14 +29,18 @@ TEST(SetJournal, ACutOrDamagedJournalIsNone) {
     }
 }
 
-// Entries that would move a file out of the folder, or onto the folder itself, are refused
-// even in a journal whose checksum is right.
+// Entries that would move a file out of the folder, deeper than one subfolder, or onto a
+// folder itself, are refused even in a journal whose checksum is right.
 TEST(SetJournal, OnlyPlainNamesInsideTheFolderAreTaken) {
-    const char* bad[] = {"../escape.bmp", "sub/dir.bmp", "..", ".", ""};
+    const char* bad[] = {
+        "../escape.bmp", "sub/../../escape.bmp", "a/b/c.bmp", "sub/", "/abs.bmp", "..", ".", ""};
     for (const char* name : bad) {
         const std::vector<JournalEntry> entries{{".brontel-0123456789abcdef-0.tmp", name}};
         EXPECT_FALSE(parseJournal(journalText(entries))) << name;
     }
+    const std::vector<JournalEntry> inSubfolder{
+        {".brontel-0123456789abcdef-0.tmp", "drawable-xhdpi/a.9.png"}};
+    EXPECT_TRUE(parseJournal(journalText(inSubfolder)));
 }
 
 }  // namespace

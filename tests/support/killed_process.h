@@ -74,10 +74,13 @@ inline QByteArray readFile(const QString& path) {
 }
 
 // The BMP files directly in `folder`, the set a run writes there.
-inline Tree setIn(const QString& folder) {
+inline Tree setIn(const QString& folder, const QStringList& patterns = {"*.bmp"}) {
     Tree set;
-    for (const QString& name : QDir(folder).entryList({"*.bmp"}, QDir::Files))
-        set[name] = readFile(QDir(folder).filePath(name));
+    QDirIterator it(folder, patterns, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        set[QDir(folder).relativeFilePath(path)] = readFile(path);
+    }
     return set;
 }
 

@@ -12,6 +12,8 @@ extern const char* const kExamples;           // examples/ of the source folder
 extern const char* const kFuzzCorpus;         // fuzz/corpus/
 extern const char* const kFuzzRegressions;    // fuzz/regressions/
 extern const char* const kWebTests;           // tests/web/, the web skin's driver
+extern const char* const kGtkProbe;           // shows GTK 4 buttons dressed by a GTK skin
+extern const char* const kQtQuickTests;       // tests/qtquick/, the QML button probe
 extern const char* const kTestData;           // tests/data/
 extern const char* const kValidateDesigns;    // checks design texts against the schema
 extern const char* const kDesignSchema;       // the design format's schema as the build makes it

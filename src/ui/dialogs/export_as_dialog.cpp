@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "export/export_pipeline.h"
 #include "ui/widgets/combo_box.h"
 
 namespace brontel {
@@ -27,6 +28,7 @@ const QString kLayoutLabel = QStringLiteral("排列");
 const QString kKitLabel = QStringLiteral("皮肤");
 const QString kExportText = QStringLiteral("导出");
 const QString kCancelText = QStringLiteral("取消");
+const QString kNotePrefix = QStringLiteral("注意：");
 
 QComboBox* comboOf(const QString& name, const QList<QPair<QString, int>>& items, QWidget* parent) {
     auto* box = new ComboBox(parent);
@@ -49,10 +51,10 @@ QString problemText(const ExportOptionsProblem& problem) {
             return QStringLiteral("倍数 %1 不在 1 到 4 之间。").arg(problem.scale);
         case Kind::ScaleRepeated:
             return QStringLiteral("倍数 %1 选了两次。").arg(problem.scale);
-        case Kind::QtSkinWithSheet:
+        case Kind::KitWithSheet:
             return QStringLiteral(
-                "Qt 样式表按状态引用四个单独的图片文件，不能与“一张图”同用："
-                "要一张图，请把皮肤改为“无”或“网页 CSS”；要 Qt 样式表，"
+                "只有网页 CSS 皮肤把各状态拼成一张图，其他皮肤按状态引用单独的图片文件："
+                "要一张图，请把皮肤改为“无”或“网页 CSS”；要这个皮肤，"
                 "请把排列改为“四个文件”。");
     }
     return {};
@@ -87,13 +89,15 @@ void offerItems(QComboBox& box, const ExportOptions& shown,
 
 }  // namespace
 
-ExportAsDialog::ExportAsDialog(const QString& folder, const ExportOptions& options, QWidget* parent)
-    : QDialog(parent) {
+ExportAsDialog::ExportAsDialog(const QString& folder, const ExportOptions& options,
+                               const ButtonLook& look, QWidget* parent)
+    : QDialog(parent), look_(look) {
     setObjectName(QStringLiteral("导出为_对话框"));
     setWindowTitle(kTitle);
     placeControls(folder);
     showOptions(options);
     updateChoices();
+    updateNotes();
 }
 
 void ExportAsDialog::showOptions(const ExportOptions& options) {
@@ -130,6 +134,7 @@ void ExportAsDialog::placeControls(const QString& folder) {
         auto* box = new QCheckBox(QStringLiteral("%1×").arg(scale), this);
         box->setObjectName(QStringLiteral("导出为_%1倍_复选框").arg(scale));
         connect(box, &QCheckBox::toggled, this, &ExportAsDialog::updateChoices);
+        connect(box, &QCheckBox::toggled, this, &ExportAsDialog::updateNotes);
         scaleBoxes_[scale - 1] = box;
         scaleRow->addWidget(box);
     }
@@ -144,12 +149,20 @@ void ExportAsDialog::placeControls(const QString& folder) {
     kitBox_ = comboOf(QStringLiteral("导出为_皮肤_组合框"),
                       {{QStringLiteral("无"), int(SkinKit::None)},
                        {QStringLiteral("Qt 样式表"), int(SkinKit::Qss)},
-                       {QStringLiteral("网页 CSS"), int(SkinKit::Css)}},
+                       {QStringLiteral("网页 CSS"), int(SkinKit::Css)},
+                       {QStringLiteral("GTK 4 样式表"), int(SkinKit::Gtk)},
+                       {QStringLiteral("Android 九宫格图"), int(SkinKit::Android)},
+                       {QStringLiteral("Qt Quick（Imagine 风格）"), int(SkinKit::QtQuick)}},
                       this);
     form->addRow(kKitLabel, kitBox_);
     for (QComboBox* box : {formatBox_, layoutBox_, kitBox_}) {
         connect(box, &QComboBox::currentIndexChanged, this, &ExportAsDialog::updateChoices);
     }
+    connect(kitBox_, &QComboBox::currentIndexChanged, this, &ExportAsDialog::updateNotes);
+    notesLabel_ = new QLabel(this);
+    notesLabel_->setObjectName(QStringLiteral("导出为_说明_标签"));
+    notesLabel_->setWordWrap(true);
+    form->addRow(notesLabel_);
 
     warning_ = new QLabel(this);
     warning_->setObjectName(QStringLiteral("导出为_无障碍_标签"));
@@ -186,6 +199,14 @@ void ExportAsDialog::updateChoices() {
         offerChoice(box, withScale(shown, scale, !box.isChecked()));
     }
     offerChoice(*exportButton_, shown);
+}
+
+// Why the chosen skin keeps the design's size, and the like, as brontel-render notes them.
+void ExportAsDialog::updateNotes() {
+    const QStringList notes = exportNotesOf(options(), look_);
+    notesLabel_->setText(notes.isEmpty() ? QString()
+                                         : kNotePrefix + notes.join(QStringLiteral("；")));
+    notesLabel_->setHidden(notes.isEmpty());
 }
 
 void ExportAsDialog::showWarning(const QString& text) {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "export/button_look.h"
 #include "export/export_options.h"
 
 class QCheckBox;
@@ -13,15 +14,17 @@ class QPushButton;
 namespace brontel {
 
 // "导出为…": where and how the four images are exported: the folder, the format, the scales
-// (1× to 4×, at least one), four files or one sheet, and a ready skin for Qt or the web.
-// Every control carries an object name, so tests and tools find it. The controls start at
-// `folder` and `options`. A choice that would make the others impossible to export is
-// disabled, with the reason as its tooltip.
+// (1× to 4×, at least one), four files or one sheet, and a ready skin for Qt, the web, GTK,
+// Android or Qt Quick; below them what the user should know of the skin chosen for the
+// button `look`, such as why it keeps the design's size. Every control carries an object
+// name, so tests and tools find it. The controls start at `folder` and `options`. A choice
+// that would make the others impossible to export is disabled, with the reason as its tooltip.
 class ExportAsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    ExportAsDialog(const QString& folder, const ExportOptions& options, QWidget* parent = nullptr);
+    ExportAsDialog(const QString& folder, const ExportOptions& options, const ButtonLook& look,
+                   QWidget* parent = nullptr);
 
     QString folder() const;
     ExportOptions options() const;
@@ -34,12 +37,15 @@ private:
     void showOptions(const ExportOptions& options);
     void chooseFolder();
     void updateChoices();
+    void updateNotes();
 
+    ButtonLook look_;
     QLineEdit* folderField_ = nullptr;
     QComboBox* formatBox_ = nullptr;
     QCheckBox* scaleBoxes_[kLargestScale] = {};
     QComboBox* layoutBox_ = nullptr;
     QComboBox* kitBox_ = nullptr;
+    QLabel* notesLabel_ = nullptr;
     QPushButton* exportButton_ = nullptr;
     QLabel* warning_ = nullptr;
 };

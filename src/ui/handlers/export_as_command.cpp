@@ -42,18 +42,19 @@ bool writeFiles(const QString& folder, const ExportFiles& made, ExportDesktop& d
 
 void runExportAsCommand(MainWindow& window, const SharedSettings& shared, ExportDesktop& desktop,
                         const ExportAsAnswer& answer, QWidget* parent) {
+    const FaceBoard& board = window.board();
+    Design design = boardDesign(board, shared);
+    design.focusRing = window.focusRing();
+    design.checkedLook = window.checkedLook();
     const QString startFolder =
         window.exportFolder().isEmpty() ? desktop.outputDir() : window.exportFolder();
-    ExportAsDialog dialog(startFolder, window.exportOptions().value_or(ExportOptions{}), parent);
+    ExportAsDialog dialog(startFolder, window.exportOptions().value_or(ExportOptions{}),
+                          buttonLookOf(design), parent);
     dialog.showWarning(belowAAWarning(checkWindowDesign(window, shared)));
     if (!answer(dialog)) return;
     window.chooseExportOptions(dialog.options());
     const QString folder = dialog.folder();
     window.setExportFolder(folder);
-    const FaceBoard& board = window.board();
-    Design design = boardDesign(board, shared);
-    design.focusRing = window.focusRing();
-    design.checkedLook = window.checkedLook();
     const DesktopTheme theme = DesktopTheme::fromPalette(board.face(ButtonState::Normal).palette());
     const auto pictures =
         holdDesignPictures(design, cellRequestsOf(dialog.options(), buttonLookOf(design)), theme);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -234,7 +235,8 @@ TEST_F(ExportAsCommandTest, AChoiceThatCannotBeHonouredIsDisabledAndSaysWhy) {
                 SCOPED_TRACE(sheet);
                 const ItemOffer offer = offerOf(layout, sheet);
                 EXPECT_FALSE(offer.enabled);
-                EXPECT_TRUE(offer.toolTip.contains("Qt 样式表")) << offer.toolTip.toStdString();
+                EXPECT_TRUE(offer.toolTip.startsWith("只有网页 CSS 皮肤把各状态拼成一张图"))
+                    << offer.toolTip.toStdString();
             }
             layout.setFocus();
             QTest::keyClick(&layout, Qt::Key_Down);
@@ -243,7 +245,9 @@ TEST_F(ExportAsCommandTest, AChoiceThatCannotBeHonouredIsDisabledAndSaysWhy) {
             kit.setCurrentIndex(kit.findText("无"));
             EXPECT_TRUE(offerOf(layout, "一张图，上下排列").enabled);
             layout.setCurrentIndex(layout.findText("一张图，上下排列"));
-            EXPECT_FALSE(offerOf(kit, "Qt 样式表").enabled);
+            for (const char* other : {"Qt 样式表", "GTK 4 样式表", "Android 九宫格图"}) {
+                EXPECT_FALSE(offerOf(kit, other).enabled) << other;
+            }
             EXPECT_TRUE(offerOf(kit, "网页 CSS").enabled);
             EXPECT_EQ(offerOf(kit, "网页 CSS").toolTip, "");
 
@@ -367,6 +371,44 @@ TEST_F(ExportAsCommandTest, ThePreviewDialogOffersItInItsMenuAndOnControlE) {
     EXPECT_TRUE(usePreview.acted());
     EXPECT_TRUE(overPreview);
     EXPECT_TRUE(keyOpened);
+}
+
+}  // namespace
+}  // namespace brontel
+
+namespace brontel {
+namespace {
+
+// The three toolkit kits are offered beside Qt and the web; a design that cannot stretch (the
+// initial one's four captions differ) is told why in the dialog before the export, and its
+// kit is written and kept in the design.
+TEST_F(ExportAsCommandTest, TheToolkitKitsAreOfferedWithTheirNoteAndKept) {
+    QStringList notes;
+    runExportAsCommand(
+        *shell.mainWindow(), shell.sharedSettings(), desktop,
+        [&](ExportAsDialog& dialog) {
+            auto* kitBox = dialog.findChild<QComboBox*>("导出为_皮肤_组合框");
+            auto* note = dialog.findChild<QLabel*>("导出为_说明_标签");
+            for (const char* kit :
+                 {"无", "GTK 4 样式表", "Qt Quick（Imagine 风格）", "Android 九宫格图"}) {
+                const int index = kitBox->findText(QString::fromUtf8(kit));
+                EXPECT_GE(index, 0) << kit;
+                kitBox->setCurrentIndex(index);
+                notes.append(note->isHidden() ? QString() : note->text());
+            }
+            dialog.findChild<QCheckBox*>("导出为_2倍_复选框")->setChecked(true);
+            return true;
+        },
+        shell.mainWindow());
+    EXPECT_EQ(notes[0], QString());
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_TRUE(notes[i].startsWith("注意：") && notes[i].contains("captions differ"))
+            << notes[i].toStdString();
+    }
+    EXPECT_FALSE(file("drawable-xhdpi/brontel_button_pressed.9.png").isEmpty());
+    EXPECT_FALSE(file("drawable/brontel_button.xml").isEmpty());
+    EXPECT_EQ(designChoices()->kit, SkinKit::Android);
+    EXPECT_EQ(designChoices()->scales, (std::vector<int>{1, 2}));
 }
 
 }  // namespace

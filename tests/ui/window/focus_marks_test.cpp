@@ -153,7 +153,7 @@ TEST_F(FocusMarksTest, PickersAndComboBoxesShowAFocusRingOfTwoPixelsAt3To1) {
 
 // The combo boxes of "导出为…" too.
 TEST_F(FocusMarksTest, TheExportDialogsComboBoxesShowTheRing) {
-    ExportAsDialog dialog(QStringLiteral("/tmp"), ExportOptions{});
+    ExportAsDialog dialog(QStringLiteral("/tmp"), ExportOptions{}, ButtonLook{});
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
