@@ -226,7 +226,7 @@ void drawRow(const RowSettings& settings, const RowJob& job, std::size_t index, 
     for (const QString& note : made.notes)
         outcome.messages.push_back("note: " + note.toStdString());
     if (made.problem) {
-        outcome.fail(job.source + ": " + made.problem->toStdString());
+        outcome.fail(job.source + ": " + englishText(*made.problem).toStdString());
         return writer.finished(index, std::move(outcome));
     }
     const QString folderName = QDir(settings.outputFolder).filePath(job.name);

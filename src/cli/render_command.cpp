@@ -352,7 +352,7 @@ int render(const Invocation& invocation, std::ostream& out, std::ostream& err,
     const ExportOptions options = exportOptionsFor(design, invocation.givenExportOptions());
     if (const auto refusal = emptyButtonRefusal(options, buttonLookOf(design))) {
         err << "brontel-render: " << invocation.designPath.toStdString() << ": "
-            << refusal->toStdString() << "\n";
+            << englishText(*refusal).toStdString() << "\n";
         return kExitBadInput;
     }
     if (!QDir().mkpath(invocation.outputFolder)) {
@@ -369,7 +369,7 @@ int render(const Invocation& invocation, std::ostream& out, std::ostream& err,
         err << "brontel-render: note: " << note.toStdString() << "\n";
     }
     if (made.problem) {
-        err << "brontel-render: " << made.problem->toStdString() << "\n";
+        err << "brontel-render: " << englishText(*made.problem).toStdString() << "\n";
         return kExitFailed;
     }
     if (auto problem =

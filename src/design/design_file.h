@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "files/file_set_failure.h"
+
 namespace brontel {
 
 // Writes a design's text to `path`, replacing the file whole or not at all. Every design the
-// programs save goes through here. Returns what went wrong, naming the file, or nothing.
-std::optional<std::string> saveDesignFile(const QString& path, const std::string& text);
+// programs save goes through here. Returns why it was not written, or nothing.
+std::optional<FileSetFailure> saveDesignFile(const QString& path, const std::string& text);
 
 }  // namespace brontel

@@ -175,7 +175,8 @@ int readFormat(const ReadingContext& ctx, const JsonValue& value) {
     if (format > kDesignFormat) {
         ctx.fail(value, "format",
                  "format " + std::to_string(format) + " is newer than this brontel reads (format " +
-                     std::to_string(kDesignFormat) + "); use a newer brontel");
+                     std::to_string(kDesignFormat) + "); use a newer brontel",
+                 DesignProblem::Code::NewerFormat);
     }
     if (format < kFirstDesignFormat) {
         ctx.fail(value, "format",
@@ -333,9 +334,10 @@ void setPath(const ReadingContext& ctx, const std::string& field, const JsonValu
     }
 }
 
-DesignReading refused(std::string error) {
+DesignReading refused(DesignProblem problem) {
     DesignReading reading;
-    reading.error = std::move(error);
+    reading.error = englishText(problem);
+    reading.problem = std::move(problem);
     return reading;
 }
 
@@ -348,8 +350,10 @@ std::string jsonTextOf(const QJsonValue& value) {
 
 DesignReading parseDesign(std::string_view text, const QString& fileName, const QString& folder) {
     if (const auto problem = checkJsonText(text)) {
-        return refused(fileName.toStdString() + ":" + textPosition(text, problem->offset) +
-                       ": malformed JSON: " + problem->what);
+        DesignProblem malformed{DesignProblem::Code::MalformedJson, fileName.toStdString()};
+        malformed.position = textPosition(text, problem->offset);
+        malformed.detail = problem->what;
+        return refused(malformed);
     }
     DesignReading reading;
     // States naming one picture file read it once and hold one copy of its bytes.
@@ -359,11 +363,12 @@ DesignReading parseDesign(std::string_view text, const QString& fileName, const 
     ctx.text = text;
     ctx.folder = QDir(folder);
     ctx.warnings = &reading.warnings;
+    ctx.pictureProblems = &reading.pictureProblems;
     ctx.pictureFiles = &files;
     try {
         reading.design = readRoot(ctx);
     } catch (const DesignError& error) {
-        return refused(error.message);
+        return refused(error.problem);
     }
     return reading;
 }
@@ -372,13 +377,16 @@ DesignReading readDesign(const QString& path) {
     const std::string name = path.toStdString();
     const InputReading reading =
         readUntrustedFile(QFile::encodeName(path).toStdString(), kDesignFileLimit);
+    if (reading.failure == InputFailure::TooLarge) {
+        DesignProblem tooLarge{DesignProblem::Code::TooLarge, name};
+        tooLarge.limit = kDesignFileLimit;
+        return refused(tooLarge);
+    }
     if (!reading.ok()) {
-        if (reading.failure == InputFailure::TooLarge) {
-            return refused(name + ": larger than " + mebibytesText(kDesignFileLimit) +
-                           "; a design file may hold at most " + std::to_string(kDesignFileLimit) +
-                           " bytes");
-        }
-        return refused(name + ": cannot read: " + reading.reason);
+        DesignProblem unreadable{DesignProblem::Code::CannotRead, name};
+        unreadable.detail = reading.reason;
+        unreadable.error = reading.error;
+        return refused(unreadable);
     }
     const std::string_view text(reinterpret_cast<const char*>(reading.bytes.data()),
                                 reading.bytes.size());
@@ -419,7 +427,7 @@ std::optional<std::string> setDesignField(Design& design, const DesignFieldValue
     try {
         setPath(ctx, field.name, value, design);
     } catch (const DesignError& error) {
-        return error.message;
+        return englishText(error.problem);
     }
     return std::nullopt;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "design/design.h"
+#include "design/design_problem.h"
 #include "design/picture_files.h"
 
 namespace brontel {
@@ -18,13 +19,15 @@ namespace brontel {
 // larger file is refused before it is read.
 inline constexpr std::size_t kDesignFileLimit = std::size_t{128} << 20;
 
-// The outcome of reading a design. A refused design has no value and one error naming the
-// file and the line and column, and the field where one is at fault; pictures that cannot be
-// read only warn.
+// The outcome of reading a design. A refused design has no value and one problem naming the
+// file and the line and column, and the field where one is at fault, with `error` its English
+// words; pictures that cannot be read only warn.
 struct DesignReading {
     std::optional<Design> design;
+    std::optional<DesignProblem> problem;
     std::string error;
     std::vector<std::string> warnings;
+    std::vector<DesignProblem> pictureProblems;  // the warnings as data
 };
 
 // Reads the design file at `path`; picture paths in it start from the file's folder.

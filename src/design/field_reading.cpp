@@ -83,14 +83,25 @@ std::string ReadingContext::where(const JsonValue& at, const std::string& field)
     return place.append(": field \"").append(field).append("\"");
 }
 
-void ReadingContext::fail(const JsonValue& at, const std::string& field,
-                          const std::string& what) const {
-    throw DesignError{where(at, field) + ": " + what};
+DesignProblem ReadingContext::problemAt(const JsonValue& at, const std::string& field,
+                                        const std::string& what, DesignProblem::Code code) const {
+    DesignProblem problem{code, fileName};
+    problem.field = field;
+    problem.detail = what;
+    if (positions) problem.position = textPosition(text, at.offset());
+    return problem;
+}
+
+void ReadingContext::fail(const JsonValue& at, const std::string& field, const std::string& what,
+                          DesignProblem::Code code) const {
+    throw DesignError{problemAt(at, field, what, code)};
 }
 
 void ReadingContext::warn(const JsonValue& at, const std::string& field,
                           const std::string& what) const {
-    warnings->push_back(where(at, field) + ": " + what);
+    const DesignProblem problem = problemAt(at, field, what, DesignProblem::Code::PictureNotShown);
+    warnings->push_back(englishText(problem));
+    if (pictureProblems != nullptr) pictureProblems->push_back(problem);
 }
 
 std::string member(const std::string& parent, std::string_view key) {

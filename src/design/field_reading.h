@@ -6,15 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "design/design_problem.h"
 #include "design/face_fields.h"
 #include "design/json_value.h"
 #include "design/picture_files.h"
 
 namespace brontel {
 
-// A design refused: the message names the file, the place and the field.
+// A design refused: the problem names the file, the place and the field.
 struct DesignError {
-    std::string message;
+    DesignProblem problem;
 };
 
 // What every reading function needs: the text and the file's name for messages, the format
@@ -31,6 +32,7 @@ struct ReadingContext {
     bool formerNumbers = false;
     QDir folder;
     std::vector<std::string>* warnings = nullptr;
+    std::vector<DesignProblem>* pictureProblems = nullptr;  // the warnings as data, when wanted
     PictureFiles* pictureFiles = nullptr;         // files read once for many designs, when shared
     std::map<std::string, JsonValue> pictures{};  // the carried pictures' base64 text by name
     // The carried pictures as the states hold them, each decoded from the text once: those
@@ -39,8 +41,10 @@ struct ReadingContext {
 
     // "file:line:column: field "x"", or "top level" for the empty field.
     std::string where(const JsonValue& at, const std::string& field) const;
-    [[noreturn]] void fail(const JsonValue& at, const std::string& field,
-                           const std::string& what) const;
+    DesignProblem problemAt(const JsonValue& at, const std::string& field, const std::string& what,
+                            DesignProblem::Code code) const;
+    [[noreturn]] void fail(const JsonValue& at, const std::string& field, const std::string& what,
+                           DesignProblem::Code code = DesignProblem::Code::BadField) const;
     void warn(const JsonValue& at, const std::string& field, const std::string& what) const;
 };
 

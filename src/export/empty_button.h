@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QString>
 #include <optional>
 
 #include "export/button_look.h"
 #include "export/export_options.h"
+#include "export/export_problem.h"
 
 namespace brontel {
 
@@ -15,6 +15,7 @@ bool hasNoPixels(const ButtonLook& look);
 
 // Why the options cannot export the button, or nothing when they can: a PNG image needs at
 // least one pixel on a side, and a skin would dress a button nobody can see.
-std::optional<QString> emptyButtonRefusal(const ExportOptions& options, const ButtonLook& look);
+std::optional<ExportProblem> emptyButtonRefusal(const ExportOptions& options,
+                                                const ButtonLook& look);
 
 }  // namespace brontel

@@ -130,21 +130,18 @@ QString fileOfCell(const ExportOptions& options, const CellRequest& request) {
 
 // Which image could not be drawn, named by its look and its file: a cell the painter could
 // not draw (memory ran out, or its caption's font could not be loaded) is never written.
-std::optional<QString> firstCellNotDrawn(const ExportPlan& plan,
-                                         const std::vector<std::vector<CellRequest>>& requests,
-                                         const std::vector<std::vector<QImage>>& cells) {
-    static const PerState<const char*> kStates{"正常 (normal)", "点燃 (hot)", "按下 (pressed)",
-                                               "禁止 (disabled)"};
+std::optional<ExportProblem> firstCellNotDrawn(
+    const ExportPlan& plan, const std::vector<std::vector<CellRequest>>& requests,
+    const std::vector<std::vector<QImage>>& cells) {
     if (hasNoPixels(plan.look)) return std::nullopt;
     for (std::size_t scale = 0; scale < requests.size(); ++scale) {
         for (std::size_t i = 0; i < requests[scale].size(); ++i) {
             const CellRequest& request = requests[scale][i];
             if (!cells[scale][i].isNull()) continue;
-            const char* look = request.focused ? "焦点 (focus)" : kStates[indexOf(request.state)];
-            return QStringLiteral(
-                       "the %1 image of \"%2\" could not be drawn: memory ran out, or "
-                       "its caption's font could not be loaded")
-                .arg(QString::fromUtf8(look), fileOfCell(plan.options, request));
+            ExportProblem problem{ExportProblem::Code::CellNotDrawn, false, request.state,
+                                  fileOfCell(plan.options, request)};
+            problem.focused = request.focused;
+            return problem;
         }
     }
     return std::nullopt;
@@ -199,7 +196,8 @@ bool addImages(const ExportPlan& plan, const std::vector<std::vector<CellRequest
     for (PendingFile& file : pending) result.files.push_back({file.name, file.bytes.get()});
     for (const ExportFile& file : result.files) {
         if (!file.bytes.empty() || hasNoPixels(plan.look)) continue;
-        result.problem = QStringLiteral("out of memory drawing \"%1\"").arg(file.name);
+        result.problem =
+            ExportProblem{ExportProblem::Code::OutOfMemory, false, ButtonState::Normal, file.name};
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 
 #include "export/button_look.h"
 #include "export/export_options.h"
+#include "export/export_problem.h"
 #include "files/file_set_writer.h"
 #include "model/button_state.h"
 #include "model/bytes.h"
@@ -46,9 +47,9 @@ struct ExportFile {
 // they cannot be made.
 struct ExportFiles {
     std::vector<ExportFile> files;
-    std::optional<QString> problem;  // names the image that could not be drawn or encoded
-    QStringList notes;               // what the user should know of a skin, such as why it
-                                     // keeps the design's size
+    std::optional<ExportProblem> problem;  // names the image that could not be drawn or encoded
+    QStringList notes;                     // what the user should know of a skin, such as why it
+                                           // keeps the design's size
 };
 
 // Every cell an export with these options paints, scale by scale in sheet order (the four

@@ -20,6 +20,13 @@ InputReading failed(InputFailure failure, std::string reason) {
     return reading;
 }
 
+InputReading systemFailed(InputFailure failure) {
+    const int error = errno;
+    InputReading reading = failed(failure, std::strerror(error));
+    reading.error = error;
+    return reading;
+}
+
 InputReading tooLarge(std::size_t limit) {
     return failed(InputFailure::TooLarge, "larger than " + std::to_string(limit) + " bytes");
 }
@@ -55,7 +62,7 @@ InputReading readUpTo(int fd, std::size_t cap, std::size_t expected) {
             reading.bytes.resize(had);
             continue;
         }
-        if (got < 0) return failed(InputFailure::CannotRead, std::strerror(errno));
+        if (got < 0) return systemFailed(InputFailure::CannotRead);
         reading.bytes.resize(had + static_cast<std::size_t>(got));
         if (got == 0) break;
     }
@@ -69,10 +76,9 @@ InputReading readUntrustedFile(const std::string& path, std::size_t limit) {
         return failed(InputFailure::NulInPath, "the path holds a NUL character");
     }
     const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.get() < 0) return failed(InputFailure::CannotOpen, std::strerror(errno));
+    if (fd.get() < 0) return systemFailed(InputFailure::CannotOpen);
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0)
-        return failed(InputFailure::CannotRead, std::strerror(errno));
+    if (::fstat(fd.get(), &info) != 0) return systemFailed(InputFailure::CannotRead);
     if (S_ISDIR(info.st_mode)) return failed(InputFailure::Folder, "it is a folder");
     if (!S_ISREG(info.st_mode)) return failed(InputFailure::NotRegular, "not a regular file");
     const auto claimed = static_cast<std::size_t>(std::max<off_t>(info.st_size, 0));

@@ -22,6 +22,7 @@ struct InputReading {
     Bytes bytes;
     InputFailure failure = InputFailure::None;
     std::string reason;  // the failure in words, the system's own for system errors
+    int error = 0;       // errno of the failing call; 0 when no call failed
 
     bool ok() const { return failure == InputFailure::None; }
 };

@@ -5,6 +5,7 @@
 #include "ui/handlers/dialog_wiring.h"
 #include "ui/handlers/document_commands.h"
 #include "ui/handlers/settings_handlers.h"
+#include "ui/handlers/state_commands.h"
 #include "ui/platform/modal_activation.h"
 #include "ui/platform/platform.h"
 #include "ui/window/main_window.h"
@@ -19,6 +20,7 @@ void ApplicationShell::openMainWindow(const QString& designPath) {
     window_ = std::make_unique<MainWindow>();
     connectSettingsHandlers(*window_, shared_, dialogs_);
     connectDialogHandlers(*window_, shared_);
+    addStateCommands(*window_, shared_);
     commands_ = new DocumentCommands(*window_, shared_, documentDialogs_, examplesFolder());
     QApplication::instance()->installEventFilter(new ModalActivation(*window_));
     onMainWindowCreated();

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
 #include "support/scratch_folder.h"
 
@@ -27,12 +28,13 @@ TEST(DesignFile, SavingOverALinkReplacesTheLinkAndLeavesItsTargetAlone) {
     EXPECT_EQ(contentOf(saved), "{\"format\": 1}\n");
 }
 
-TEST(DesignFile, AFailedSaveNamesTheFileAndTheSystemsReason) {
+TEST(DesignFile, AFailedSaveSaysWhereAndWhy) {
     ScratchFolder folder;
     const QString saved = folder.filePath("no such folder/按钮.brontel");
-    const auto problem = saveDesignFile(saved, "{}");
-    ASSERT_TRUE(problem.has_value());
-    EXPECT_EQ(*problem, saved.toStdString() + ": cannot write: No such file or directory");
+    const auto failure = saveDesignFile(saved, "{}");
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->cause, FileSetFailure::Cause::Folder);
+    EXPECT_EQ(failure->error, ENOENT);
 }
 
 }  // namespace

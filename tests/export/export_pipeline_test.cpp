@@ -98,11 +98,11 @@ TEST(ExportPipeline, ACellThatCannotBeDrawnNamesItsFile) {
     cells.failAtScale = 2;
     const ExportFiles files = buildExportFiles({ImageFormat::Png, {1, 2}}, kLook, std::ref(cells));
     ASSERT_TRUE(files.problem);
-    EXPECT_TRUE(files.problem->contains("按钮_正常图片@2x.png")) << files.problem->toStdString();
+    EXPECT_EQ(files.problem->fileName, "按钮_正常图片@2x.png");
     const ExportFiles sheet =
         buildExportFiles({ImageFormat::Bmp, {2}, SheetLayout::Vertical}, kLook, std::ref(cells));
     ASSERT_TRUE(sheet.problem);
-    EXPECT_TRUE(sheet.problem->contains("按钮_状态图片@2x.bmp"));
+    EXPECT_EQ(sheet.problem->fileName, "按钮_状态图片@2x.bmp");
 }
 
 // A button without pixels has null cells. As BMP they are empty files, as the program's own
@@ -133,7 +133,8 @@ TEST(ExportPipeline, AButtonWithoutPixelsGetsEmptyBmpFilesOrARefusal) {
     for (const auto& [options, reason] : refused) {
         const ExportFiles made = buildExportFiles(options, {0, 0, 0, {}}, nullCells);
         ASSERT_TRUE(made.problem) << reason;
-        EXPECT_TRUE(made.problem->startsWith(reason)) << made.problem->toStdString();
+        const QString text = englishText(*made.problem);
+        EXPECT_TRUE(text.startsWith(reason)) << text.toStdString();
         EXPECT_TRUE(made.files.empty());
     }
     EXPECT_EQ(drawn, 0);

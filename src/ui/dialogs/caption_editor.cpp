@@ -1,5 +1,6 @@
 #include "ui/dialogs/caption_editor.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -48,6 +49,14 @@ void CaptionEditor::placeControls() {
     textBox_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     textBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Enter breaks the line, so the keyboard confirms with Ctrl+Enter and leaves the text
+    // with Tab: a caption has no use for a tab character.
+    textBox_->setTabChangesFocus(true);
+    auto* confirmKey = new QAction(kOkText, this);
+    confirmKey->setObjectName(QStringLiteral("确定_命令"));
+    confirmKey->setShortcuts({Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter});
+    addAction(confirmKey);
+    connect(confirmKey, &QAction::triggered, this, &CaptionEditor::confirm);
 
     QPushButton* ok = addCaptionDialogButton(*this, kOkText, QRect(185, 316, 64, 24));
     ok->setObjectName(QStringLiteral("按钮预览_按钮"));

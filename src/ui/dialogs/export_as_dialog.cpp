@@ -9,9 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <algorithm>
+#include <functional>
 
 #include "export/export_pipeline.h"
+#include "ui/widgets/combo_box.h"
 
 namespace brontel {
 namespace {
@@ -28,14 +31,60 @@ const QString kCancelText = QStringLiteral("取消");
 const QString kNotePrefix = QStringLiteral("注意：");
 
 QComboBox* comboOf(const QString& name, const QList<QPair<QString, int>>& items, QWidget* parent) {
-    auto* box = new QComboBox(parent);
+    auto* box = new ComboBox(parent);
     box->setObjectName(name);
-    for (const auto& [text, value] : items) box->addItem(text, value);
+    for (const auto& [text, value] : items) box->addValuedItem(text, value);
     return box;
 }
 
 void selectData(QComboBox& box, int value) {
     box.setCurrentIndex(box.findData(value));
+}
+
+// Why the choices cannot be exported, and what to choose instead.
+QString problemText(const ExportOptionsProblem& problem) {
+    using Kind = ExportOptionsProblem::Kind;
+    switch (problem.kind) {
+        case Kind::NoScale:
+            return QStringLiteral("至少要导出一个倍数：先勾选另一个倍数，再取消这一个。");
+        case Kind::ScaleOutOfRange:
+            return QStringLiteral("倍数 %1 不在 1 到 4 之间。").arg(problem.scale);
+        case Kind::ScaleRepeated:
+            return QStringLiteral("倍数 %1 选了两次。").arg(problem.scale);
+        case Kind::KitWithSheet:
+            return QStringLiteral(
+                "只有网页 CSS 皮肤把各状态拼成一张图，其他皮肤按状态引用单独的图片文件："
+                "要一张图，请把皮肤改为“无”或“网页 CSS”；要这个皮肤，"
+                "请把排列改为“四个文件”。");
+    }
+    return {};
+}
+
+ExportOptions withScale(ExportOptions options, int scale, bool chosen) {
+    std::vector<int>& scales = options.scales;
+    std::erase(scales, scale);
+    if (chosen) scales.insert(std::upper_bound(scales.begin(), scales.end(), scale), scale);
+    return options;
+}
+
+// A choice is offered when taking it leaves choices that can be exported; otherwise it is
+// disabled and its tooltip says why.
+void offerChoice(QWidget& choice, const ExportOptions& taken) {
+    const auto problem = exportOptionsProblem(taken);
+    choice.setEnabled(!problem);
+    choice.setToolTip(problem ? problemText(*problem) : QString());
+}
+
+void offerItems(QComboBox& box, const ExportOptions& shown,
+                const std::function<void(ExportOptions&, int value)>& take) {
+    auto* items = qobject_cast<QStandardItemModel*>(box.model());
+    for (int i = 0; i < box.count(); ++i) {
+        ExportOptions taken = shown;
+        take(taken, box.itemData(i).toInt());
+        const auto problem = exportOptionsProblem(taken);
+        items->item(i)->setEnabled(!problem);
+        box.setItemData(i, problem ? problemText(*problem) : QVariant(), Qt::ToolTipRole);
+    }
 }
 
 }  // namespace
@@ -47,7 +96,7 @@ ExportAsDialog::ExportAsDialog(const QString& folder, const ExportOptions& optio
     setWindowTitle(kTitle);
     placeControls(folder);
     showOptions(options);
-    updateExportButton();
+    updateChoices();
     updateNotes();
 }
 
@@ -84,7 +133,7 @@ void ExportAsDialog::placeControls(const QString& folder) {
     for (int scale = kSmallestScale; scale <= kLargestScale; ++scale) {
         auto* box = new QCheckBox(QStringLiteral("%1×").arg(scale), this);
         box->setObjectName(QStringLiteral("导出为_%1倍_复选框").arg(scale));
-        connect(box, &QCheckBox::toggled, this, &ExportAsDialog::updateExportButton);
+        connect(box, &QCheckBox::toggled, this, &ExportAsDialog::updateChoices);
         connect(box, &QCheckBox::toggled, this, &ExportAsDialog::updateNotes);
         scaleBoxes_[scale - 1] = box;
         scaleRow->addWidget(box);
@@ -106,6 +155,9 @@ void ExportAsDialog::placeControls(const QString& folder) {
                        {QStringLiteral("Qt Quick（Imagine 风格）"), int(SkinKit::QtQuick)}},
                       this);
     form->addRow(kKitLabel, kitBox_);
+    for (QComboBox* box : {formatBox_, layoutBox_, kitBox_}) {
+        connect(box, &QComboBox::currentIndexChanged, this, &ExportAsDialog::updateChoices);
+    }
     connect(kitBox_, &QComboBox::currentIndexChanged, this, &ExportAsDialog::updateNotes);
     notesLabel_ = new QLabel(this);
     notesLabel_->setObjectName(QStringLiteral("导出为_说明_标签"));
@@ -132,11 +184,21 @@ void ExportAsDialog::chooseFolder() {
     if (!chosen.isEmpty()) folderField_->setText(chosen);
 }
 
-// Only the scales can leave nothing to export: a kit with a sheet is mended in options().
-void ExportAsDialog::updateExportButton() {
-    const auto problem = exportOptionsProblem(shownOptions());
-    exportButton_->setEnabled(!problem ||
-                              problem->kind == ExportOptionsProblem::Kind::KitWithSheet);
+// Every choice the others leave possible is offered; the export button answers for choices
+// that came in impossible, which the design's reader never lets through.
+void ExportAsDialog::updateChoices() {
+    const ExportOptions shown = options();
+    offerItems(*formatBox_, shown,
+               [](ExportOptions& o, int value) { o.format = static_cast<ImageFormat>(value); });
+    offerItems(*layoutBox_, shown,
+               [](ExportOptions& o, int value) { o.layout = static_cast<SheetLayout>(value); });
+    offerItems(*kitBox_, shown,
+               [](ExportOptions& o, int value) { o.kit = static_cast<SkinKit>(value); });
+    for (int scale = kSmallestScale; scale <= kLargestScale; ++scale) {
+        QCheckBox& box = *scaleBoxes_[scale - 1];
+        offerChoice(box, withScale(shown, scale, !box.isChecked()));
+    }
+    offerChoice(*exportButton_, shown);
 }
 
 // Why the chosen skin keeps the design's size, and the like, as brontel-render notes them.
@@ -157,7 +219,7 @@ QString ExportAsDialog::folder() const {
 }
 
 // The choices as the controls show them.
-ExportOptions ExportAsDialog::shownOptions() const {
+ExportOptions ExportAsDialog::options() const {
     ExportOptions options;
     options.format = static_cast<ImageFormat>(formatBox_->currentData().toInt());
     options.scales.clear();
@@ -166,16 +228,6 @@ ExportOptions ExportAsDialog::shownOptions() const {
     }
     options.layout = static_cast<SheetLayout>(layoutBox_->currentData().toInt());
     options.kit = static_cast<SkinKit>(kitBox_->currentData().toInt());
-    return options;
-}
-
-ExportOptions ExportAsDialog::options() const {
-    ExportOptions options = shownOptions();
-    // Every kit but the web one names an image per look: it comes with them, never a sheet.
-    const auto problem = exportOptionsProblem(options);
-    if (problem && problem->kind == ExportOptionsProblem::Kind::KitWithSheet) {
-        options.layout = SheetLayout::Files;
-    }
     return options;
 }
 

@@ -17,7 +17,8 @@ namespace brontel {
 // (1× to 4×, at least one), four files or one sheet, and a ready skin for Qt, the web, GTK,
 // Android or Qt Quick; below them what the user should know of the skin chosen for the
 // button `look`, such as why it keeps the design's size. Every control carries an object
-// name, so tests and tools find it. The controls start at `folder` and `options`.
+// name, so tests and tools find it. The controls start at `folder` and `options`. A choice
+// that would make the others impossible to export is disabled, with the reason as its tooltip.
 class ExportAsDialog : public QDialog {
     Q_OBJECT
 
@@ -35,9 +36,8 @@ private:
     void placeControls(const QString& folder);
     void showOptions(const ExportOptions& options);
     void chooseFolder();
-    void updateExportButton();
+    void updateChoices();
     void updateNotes();
-    ExportOptions shownOptions() const;
 
     ButtonLook look_;
     QLineEdit* folderField_ = nullptr;

@@ -124,8 +124,12 @@ void PreviewExportDialog::exportImages() {
                                  imageButton_->pressedPicture(), imageButton_->disabledPicture()};
     const QString folder = desktop_.outputDir();
     const std::vector<ImageWriteFailure> failures = writeStateImages(images, folder);
-    // A picture that did not reach the disk must not pass for exported.
-    if (!failures.empty()) desktop_.warn(imageWriteFailureMessage(failures), kQuestionTitle);
+    // A picture that did not reach the disk must not pass for exported, and a folder the
+    // four were not written to is not offered: they are written all together or not at all.
+    if (!failures.empty()) {
+        desktop_.warn(imageWriteFailureMessage(failures), kQuestionTitle);
+        return;
+    }
     if (desktop_.askYesNo(kOpenFolderQuestion, kQuestionTitle)) desktop_.openFolder(folder);
 }
 

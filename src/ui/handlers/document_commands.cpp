@@ -17,6 +17,7 @@
 #include "ui/platform/document_dialogs.h"
 #include "ui/texts/document_texts.h"
 #include "ui/texts/main_window_texts.h"
+#include "ui/texts/problem_texts.h"
 #include "ui/widgets/colour_picker.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/edit_box.h"
@@ -50,10 +51,10 @@ std::optional<std::size_t> fileContentHash(const QString& path) {
     return contentHash(file.readAll());
 }
 
-QString joined(const std::vector<std::string>& lines) {
-    QStringList texts;
-    for (const std::string& line : lines) texts << QString::fromStdString(line);
-    return texts.join('\n');
+QString pictureNotes(const std::vector<DesignProblem>& problems) {
+    QStringList notes;
+    for (const DesignProblem& problem : problems) notes << problem_texts::pictureNotShown(problem);
+    return notes.join('\n');
 }
 
 }  // namespace
@@ -93,6 +94,7 @@ void DocumentCommands::watchControls() {
         }
     }
     connect(&window_, &MainWindow::exportOptionsChosen, this, [this] { recordChange(nullptr); });
+    connect(&window_, &MainWindow::designEdited, this, [this] { recordChange(nullptr); });
     connect(&window_, &MainWindow::accessibilityChosen, this,
             [this](const void* source) { recordChange(source); });
 }
@@ -146,7 +148,7 @@ bool DocumentCommands::openDocument(const QString& path, const QString& keptIn) 
     const std::optional<std::size_t> hash = fileContentHash(path);
     const DesignReading reading = readDesign(path);
     if (!reading.design) {
-        dialogs_.showProblem(&window_, QString::fromStdString(reading.error));
+        dialogs_.showProblem(&window_, problem_texts::designNotOpened(*reading.problem));
         return false;
     }
     recordChange(nullptr);  // whatever the window holds is a step to come back to
@@ -154,7 +156,9 @@ bool DocumentCommands::openDocument(const QString& path, const QString& keptIn) 
     history_.recordOpened(designOfWindow(window_, shared_),
                           {keptIn, keptIn.isEmpty() ? std::nullopt : hash});
     showDocumentState();
-    if (!reading.warnings.empty()) dialogs_.showProblem(&window_, joined(reading.warnings));
+    if (!reading.pictureProblems.empty()) {
+        dialogs_.showProblem(&window_, pictureNotes(reading.pictureProblems));
+    }
     return true;
 }
 
@@ -184,8 +188,8 @@ bool DocumentCommands::saveAsCommand() {
 bool DocumentCommands::writeTo(const QString& path) {
     recordChange(nullptr);
     const std::string& text = history_.currentText();
-    if (const auto problem = saveDesignFile(path, text)) {
-        dialogs_.showProblem(&window_, QString::fromStdString(*problem));
+    if (const auto failure = saveDesignFile(path, text)) {
+        dialogs_.showProblem(&window_, problem_texts::designNotSaved(path, *failure));
         return false;
     }
     history_.markSaved({QFileInfo(path).absoluteFilePath(), contentHash(text)});

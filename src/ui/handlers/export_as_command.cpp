@@ -9,6 +9,7 @@
 #include "ui/handlers/accessibility_command.h"
 #include "ui/platform/export_desktop.h"
 #include "ui/platform/state_image_files.h"
+#include "ui/texts/problem_texts.h"
 #include "ui/widgets/face_widget.h"
 #include "ui/window/face_board.h"
 #include "ui/window/main_window.h"
@@ -20,20 +21,21 @@ namespace {
 const QString kOpenFolderQuestion = QStringLiteral("是否打开目录？");
 const QString kQuestionTitle = QStringLiteral("提示");
 
-// Writes the files, or tells the user which were not written and why.
-void writeFiles(const QString& folder, const ExportFiles& made, ExportDesktop& desktop) {
+// Writes the files, or tells the user which were not written and why; true once written.
+bool writeFiles(const QString& folder, const ExportFiles& made, ExportDesktop& desktop) {
     if (made.problem) {
-        desktop.warn(*made.problem, kQuestionTitle);
-        return;
+        desktop.warn(problem_texts::exportNotMade(*made.problem), kQuestionTitle);
+        return false;
     }
     QDir().mkpath(folder);
     const auto failure = writeExportFiles(folder, made.files);
-    if (!failure) return;
+    if (!failure) return true;
     std::vector<std::string> names;
     for (const ExportFile& file : made.files) {
         names.push_back(QFile::encodeName(file.name).toStdString());
     }
     desktop.warn(imageWriteFailureMessage(imageWriteFailures(*failure, names)), kQuestionTitle);
+    return false;
 }
 
 }  // namespace
@@ -44,19 +46,23 @@ void runExportAsCommand(MainWindow& window, const SharedSettings& shared, Export
     Design design = boardDesign(board, shared);
     design.focusRing = window.focusRing();
     design.checkedLook = window.checkedLook();
-    ExportAsDialog dialog(desktop.outputDir(), window.exportOptions().value_or(ExportOptions{}),
+    const QString startFolder =
+        window.exportFolder().isEmpty() ? desktop.outputDir() : window.exportFolder();
+    ExportAsDialog dialog(startFolder, window.exportOptions().value_or(ExportOptions{}),
                           buttonLookOf(design), parent);
     dialog.showWarning(belowAAWarning(checkWindowDesign(window, shared)));
     if (!answer(dialog)) return;
     window.chooseExportOptions(dialog.options());
     const QString folder = dialog.folder();
+    window.setExportFolder(folder);
     const DesktopTheme theme = DesktopTheme::fromPalette(board.face(ButtonState::Normal).palette());
     const auto pictures =
         holdDesignPictures(design, cellRequestsOf(dialog.options(), buttonLookOf(design)), theme);
     const ExportFiles made = buildExportFiles(
         dialog.options(), buttonLookOf(design),
         [&](const CellRequest& request) { return drawCell(design, request, theme); });
-    writeFiles(folder, made, desktop);
+    // The files are written as one set, all or none: a folder is offered only with them.
+    if (!writeFiles(folder, made, desktop)) return;
     if (desktop.askYesNo(kOpenFolderQuestion, kQuestionTitle)) desktop.openFolder(folder);
 }
 

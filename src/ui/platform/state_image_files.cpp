@@ -6,6 +6,7 @@
 
 #include "export/export_file_names.h"
 #include "files/file_set_writer.h"
+#include "ui/texts/problem_texts.h"
 
 namespace brontel {
 
@@ -17,11 +18,11 @@ const QString kFileReadOnly = QStringLiteral("文件是只读的");
 const QString kFolderReadOnly = QStringLiteral("文件夹不允许写入");
 const QString kNotAFile = QStringLiteral("此名称已被文件夹或特殊文件占用");
 const QString kWithTheSet = QStringLiteral("同组图片未能写入，此图片也未写入");
-const QString kWriteError = QStringLiteral("写入出错（%1）");
+const QString kWhatNext = QStringLiteral("请解决上述问题后再导出，或用“导出为…”导出到其他文件夹。");
 const QString kLockFileBlocked = QStringLiteral("文件夹中的 .brontel-output.lock 不是普通文件");
 
 QString systemReason(const FileSetFailure& failure) {
-    return kWriteError.arg(QString::fromLocal8Bit(failure.reason));
+    return problem_texts::writeError(failure.error);
 }
 
 // The folder itself failed: the same reason holds for every image.
@@ -80,6 +81,7 @@ QString imageWriteFailureMessage(const std::vector<ImageWriteFailure>& failures)
     QStringList lines{kFailureHeading};
     for (const ImageWriteFailure& failure : failures)
         lines << failure.fileName + QStringLiteral("：") + failure.reason;
+    lines << kWhatNext;
     return lines.join(QLatin1Char('\n'));
 }
 

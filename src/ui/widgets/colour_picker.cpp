@@ -10,6 +10,7 @@
 #include <QWidgetAction>
 #include <optional>
 
+#include "ui/widgets/focus_ring.h"
 #include "ui/widgets/palette_grid.h"
 
 namespace brontel {
@@ -20,7 +21,7 @@ const QString kOtherColoursText = QStringLiteral("其它颜色...");
 const QString kNoColourText = QStringLiteral("透明");
 
 constexpr int kArrowWidth = 11;
-constexpr int kInset = 3;
+constexpr int kInset = kFocusRingExtent;
 
 QColor toQColor(Colour c) {
     return QColor(redOf(c), greenOf(c), blueOf(c));
@@ -52,6 +53,7 @@ QSize ColourPicker::sizeHint() const {
     return {48, 20};
 }
 
+// The focus ring fills the margin around the swatch.
 QRect ColourPicker::swatchRect() const {
     return rect().adjusted(kInset, kInset, -kInset - kArrowWidth, -kInset);
 }
@@ -76,15 +78,12 @@ void ColourPicker::paintEvent(QPaintEvent*) {
 
     QStyleOption arrow;
     arrow.initFrom(this);
-    arrow.rect = QRect(swatch.right() + 1, 0, rect().right() - swatch.right(), height());
+    arrow.state &= ~QStyle::State_HasFocus;
+    // Beside the swatch, clear of the focus ring.
+    arrow.rect = QRect(swatch.right() + 1, 0, kArrowWidth, height());
     style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &painter, this);
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = swatch.adjusted(-2, -2, 2, 2);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    if (hasFocus()) drawFocusRing(painter, rect(), pal);
 }
 
 void ColourPicker::mousePressEvent(QMouseEvent* event) {
@@ -108,9 +107,13 @@ void ColourPicker::keyPressEvent(QKeyEvent* event) {
 void ColourPicker::dropDownPalette() {
     QMenu menu(this);
     auto* grid = new PaletteGrid(&menu);
+    grid->markColour(colour_);
     auto* gridAction = new QWidgetAction(&menu);
     gridAction->setDefaultWidget(grid);
     menu.addAction(gridAction);
+    // The arrow keys start in the grid, from the colour shown.
+    menu.setActiveAction(gridAction);
+    grid->setFocus(Qt::PopupFocusReason);
     std::optional<Colour> fromGrid;
     connect(grid, &PaletteGrid::colourChosen, &menu, [&](Colour c) {
         fromGrid = c;

@@ -3,6 +3,10 @@
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QPointer>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+#include "ui/widgets/focus_ring.h"
 
 namespace brontel {
 
@@ -52,6 +56,17 @@ void ComboBox::chooseIndex(int index) {
     if (index < 0 || index >= count()) return;
     setCurrentIndex(index);
     emit itemChosen(itemData(index).toInt());
+}
+
+// As the combo box paints itself, with the ring in place of the style's faint focus mark.
+void ComboBox::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.state &= ~QStyle::State_HasFocus;
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    if (hasFocus()) drawFocusRing(painter, rect(), palette());
 }
 
 }  // namespace brontel

@@ -6,7 +6,7 @@
 namespace brontel {
 
 // A drop-down list whose items carry values. Only the user's choice raises itemChosen();
-// selecting from code is silent.
+// selecting from code is silent. The keyboard's focus shows as the program's focus ring.
 class ComboBox : public QComboBox {
     Q_OBJECT
 
@@ -27,6 +27,9 @@ public:
 
 signals:
     void itemChosen(int value);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace brontel

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -154,6 +155,13 @@ void EditBox::removeUndoEntries(QMenu& menu) {
             menu.removeAction(action);
         }
     }
+}
+
+// Tab selects the whole text on the way in, which scrolls it to its end. A menu opened over
+// the box keeps the selection it may copy.
+void EditBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (isReadOnly() && event->reason() != Qt::PopupFocusReason) showStartOfValue();
 }
 
 void EditBox::onTextEdited() {

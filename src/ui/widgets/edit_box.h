@@ -19,8 +19,8 @@ public:
     explicit EditBox(QWidget* parent = nullptr);
 
     // Writes the text and raises contentChanged() once, even when the text is unchanged.
-    // A read-only box shows the start of a text too long for it, and the whole text as its
-    // tooltip.
+    // A read-only box shows the start of a text too long for it whenever it has no focus,
+    // and the whole text as its tooltip.
     void setContent(const QString& text);
     QString content() const { return text(); }
 
@@ -52,6 +52,7 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,5 +1,6 @@
 #include "ui/widgets/multi_line_edit_box.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -19,6 +20,18 @@ bool MultiLineEditBox::event(QEvent* event) {
     QPainter painter(this);
     drawSunkenEdge(painter, rect(), DesktopTheme::fromPalette(palette()));
     return true;
+}
+
+void MultiLineEditBox::keyPressEvent(QKeyEvent* event) {
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tabChangesFocus() && tab && (event->modifiers() & Qt::ControlModifier)) {
+        const bool back =
+            event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        focusNextPrevChild(!back);
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 }  // namespace brontel

@@ -1,7 +1,11 @@
 #include "ui/widgets/palette_grid.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+
+#include "ui/widgets/focus_ring.h"
 
 namespace brontel {
 
@@ -20,6 +24,13 @@ QColor toQColor(Colour c) {
 
 PaletteGrid::PaletteGrid(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PaletteGrid::markColour(Colour colour) {
+    const std::vector<Colour>& all = colours();
+    const auto found = std::find(all.begin(), all.end(), colour);
+    setMarked(found == all.end() ? 0 : static_cast<int>(found - all.begin()));
 }
 
 const std::vector<Colour>& PaletteGrid::colours() {
@@ -74,10 +85,16 @@ void PaletteGrid::paintEvent(QPaintEvent*) {
         painter.fillRect(r, palette().color(QPalette::Dark));
         painter.fillRect(r.adjusted(1, 1, -1, -1), toQColor(colours()[i]));
     }
-    if (marked_ >= 0) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        painter.drawRect(swatchRect(marked_).adjusted(-1, -1, 0, 0));
-    }
+    if (marked_ >= 0) drawMark(painter, swatchRect(marked_));
+}
+
+// A focus ring in the gap around the swatch, whose outline gives way to a line of the
+// background so that the ring stands out from the swatch's colour as from the gap.
+void PaletteGrid::drawMark(QPainter& painter, const QRect& swatch) const {
+    painter.setPen(palette().color(QPalette::Active, QPalette::Base));
+    painter.drawRect(swatch.adjusted(0, 0, -1, -1));
+    const int out = kFocusRingExtent;
+    drawFocusRing(painter, swatch.adjusted(-out, -out, out, out), palette());
 }
 
 void PaletteGrid::mouseMoveEvent(QMouseEvent* event) {
@@ -86,6 +103,41 @@ void PaletteGrid::mouseMoveEvent(QMouseEvent* event) {
 
 void PaletteGrid::leaveEvent(QEvent*) {
     setMarked(-1);
+}
+
+// The swatch an arrow key leads to from the marked one; -1 off the grid's top or bottom.
+int PaletteGrid::stepped(int key) const {
+    const int count = static_cast<int>(colours().size());
+    if (marked_ < 0) return 0;
+    switch (key) {
+        case Qt::Key_Left:
+            return std::max(marked_ - 1, 0);
+        case Qt::Key_Right:
+            return std::min(marked_ + 1, count - 1);
+        case Qt::Key_Up:
+            return marked_ >= kColumns ? marked_ - kColumns : -1;
+        case Qt::Key_Down:
+            return marked_ + kColumns < count ? marked_ + kColumns : -1;
+        default:
+            return marked_;
+    }
+}
+
+void PaletteGrid::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool chooses = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (chooses && marked_ >= 0) {
+        emit colourChosen(colours()[marked_]);
+        return;
+    }
+    const bool arrow =
+        key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    const int next = arrow ? stepped(key) : -1;
+    if (next < 0) {
+        event->ignore();
+        return;
+    }
+    setMarked(next);
 }
 
 void PaletteGrid::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,5 +1,6 @@
 #include "ui/widgets/vertical_tab_control.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -64,7 +65,11 @@ VerticalTabControl::VerticalTabControl(QWidget* parent) : QWidget(parent) {
 void VerticalTabControl::stepPage(int step) {
     if (pageCount() == 0) return;
     setCurrentPage((current_ + step + pageCount()) % pageCount());
-    focusFirstControl(*pages_[current_].widget);
+    focusCurrentPage();
+}
+
+void VerticalTabControl::focusCurrentPage() {
+    if (current_ < pageCount()) focusFirstControl(*pages_[current_].widget);
 }
 
 int VerticalTabControl::addPage(QWidget* page, const QString& title, const QString& toolTip) {
@@ -79,9 +84,15 @@ int VerticalTabControl::addPage(QWidget* page, const QString& title, const QStri
 
 void VerticalTabControl::setCurrentPage(int index) {
     if (index == current_ || index < 0 || index >= pageCount()) return;
-    if (current_ < pageCount()) pages_[current_].widget->hide();
+    QWidget* leaving = pages_[current_].widget;
+    // Hiding a page that holds the focus would pass it on down the window, to whatever field
+    // comes next, with its text selected for the next keystroke to replace.
+    const bool hadFocus = leaving->isAncestorOf(QApplication::focusWidget());
+    if (hadFocus) setFocus(Qt::OtherFocusReason);
+    leaving->hide();
     current_ = index;
     pages_[current_].widget->show();
+    if (hadFocus) focusCurrentPage();
     update();
     emit pageChanged(index);
 }

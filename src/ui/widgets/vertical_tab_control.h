@@ -11,7 +11,8 @@ namespace brontel {
 // A page control whose tabs stand in one column along its right edge, each title written
 // top to bottom. Only the current page is shown; the others keep their controls' values
 // while hidden. Ctrl+PageDown and Ctrl+PageUp, anywhere in its window, show the next or
-// the previous page, round the ends, and put the focus on that page's first control.
+// the previous page, round the ends, and put the focus on that page's first control. The
+// focus on a page that gives way to another goes to the new page's first control.
 class VerticalTabControl : public QWidget {
     Q_OBJECT
 
@@ -28,6 +29,8 @@ public:
     // Behaves as a click on the page's tab: a different page is shown and then
     // pageChanged() raised; the current page or an index outside the control does nothing.
     void setCurrentPage(int index);
+    // Puts the focus on the first control of the current page that Tab would reach.
+    void focusCurrentPage();
 
     Colour tabColour() const { return tabColour_; }
     Colour hotTabColour() const { return hotTabColour_; }

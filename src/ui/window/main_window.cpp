@@ -155,9 +155,12 @@ void MainWindow::connectBoardToTabs() {
     connect(areas_->tabs, &VerticalTabControl::pageChanged, this, &MainWindow::showPageSelection);
     for (ButtonState state : kButtonStates) {
         // Only the face's visible region reacts: over a cut-away corner its canvas lies,
-        // which has no reaction.
-        connect(&areas_->board.face(state), &FaceWidget::leftButtonReleased, this,
-                [this, state] { areas_->tabs->setCurrentPage(static_cast<int>(indexOf(state))); });
+        // which has no reaction. The keyboard follows to the page's first row, so the next
+        // keystroke never lands in a field the click left behind.
+        connect(&areas_->board.face(state), &FaceWidget::leftButtonReleased, this, [this, state] {
+            areas_->tabs->setCurrentPage(static_cast<int>(indexOf(state)));
+            areas_->tabs->focusCurrentPage();
+        });
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -47,6 +48,11 @@ public:
     // Set by the user's export, as a change of the design.
     void chooseExportOptions(const ExportOptions& options);
 
+    // The folder "导出为…" last exported into, for the rest of the session; empty before
+    // the first. Not part of the design: a folder of one machine means nothing on another.
+    const QString& exportFolder() const { return exportFolder_; }
+    void setExportFolder(QString folder) { exportFolder_ = std::move(folder); }
+
     // The focus ring and the look of a checked button, part of the design like the export
     // choices. Opening, undoing and redoing set them; the user chooses them, as a change of
     // the design made through `source` (keystrokes through one source merge into one step).
@@ -58,6 +64,9 @@ public:
 
 signals:
     void exportOptionsChosen();
+    // Raised by a window command that has shown a new design in one go, such as
+    // "复制到其他状态": the document keeps it as one step.
+    void designEdited();
     // Either changed, however.
     void accessibilityChanged();
     // The user chose either.
@@ -72,6 +81,7 @@ private:
 
     std::unique_ptr<Areas> areas_;
     std::optional<ExportOptions> exportOptions_;
+    QString exportFolder_;
     std::string designTitle_;
     std::optional<FocusRing> focusRing_;
     CheckedLook checkedLook_ = CheckedLook::Pressed;

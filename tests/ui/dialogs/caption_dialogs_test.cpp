@@ -166,6 +166,74 @@ TEST_F(CaptionFieldsTest, ACaptionOfSeveralLinesComesBackWholeAtTheNextOpening) 
     EXPECT_EQ(caption(hotFace()), "上\n下");
 }
 
+struct EditorKeysCase {
+    const char* name;
+    std::function<void(QPlainTextEdit&)> keys;
+    bool confirmed;
+    const char* focusedAfter;  // the object name of what has the focus then, if still open
+};
+
+// Ctrl+Enter, from either Enter key, confirms the editor; Tab and Ctrl+Tab move on to its
+// buttons and Shift+Tab back, never typing a tab; Enter still breaks the line.
+TEST_F(CaptionFieldsTest, TheCaptionEditorAnswersTheKeyboard) {
+    const std::vector<EditorKeysCase> cases{
+        {"Ctrl+Return",
+         [](QPlainTextEdit& box) { QTest::keyClick(&box, Qt::Key_Return, Qt::ControlModifier); },
+         true, nullptr},
+        {"Ctrl+Enter on the keypad",
+         [](QPlainTextEdit& box) {
+             QTest::keyClick(&box, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+         },
+         true, nullptr},
+        {"Tab to 确定", [](QPlainTextEdit& box) { QTest::keyClick(&box, Qt::Key_Tab); }, false,
+         kOk},
+        {"Ctrl+Tab to 确定",
+         [](QPlainTextEdit& box) { QTest::keyClick(&box, Qt::Key_Tab, Qt::ControlModifier); },
+         false, kOk},
+        {"Tab, Tab to 取消",
+         [](QPlainTextEdit& box) {
+             QTest::keyClick(&box, Qt::Key_Tab);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+         },
+         false, kCancel},
+        {"Shift+Tab back to the text",
+         [](QPlainTextEdit& box) {
+             QTest::keyClick(&box, Qt::Key_Tab);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+         },
+         false, "编辑框1"},
+    };
+    for (const EditorKeysCase& keysCase : cases) {
+        SCOPED_TRACE(keysCase.name);
+        stateField_->setContent("旧文字");
+        bool stillOpen = false;
+        QString textAfter;
+        QString focusedAfter;
+        whenDialogOpens([&](QDialog& editor) {
+            editor.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
+            auto& box = child<QPlainTextEdit>(editor, "编辑框1");
+            box.setFocus();
+            box.moveCursor(QTextCursor::End);
+            typeChinese(box, "新");
+            keysCase.keys(box);
+            stillOpen = editor.isVisible();
+            textAfter = box.toPlainText();
+            if (QApplication::focusWidget() != nullptr) {
+                focusedAfter = QApplication::focusWidget()->objectName();
+            }
+            if (stillOpen) click(editor, kCancel);
+        });
+        editHotCaption();
+        EXPECT_EQ(stillOpen, !keysCase.confirmed);
+        EXPECT_EQ(caption(hotFace()).toStdString(), keysCase.confirmed ? "旧文字新" : "旧文字");
+        if (!keysCase.confirmed) {
+            EXPECT_EQ(textAfter.toStdString(), "旧文字新");
+            EXPECT_EQ(focusedAfter.toStdString(), keysCase.focusedAfter);
+        }
+    }
+}
+
 QStringList boxTexts(QDialog& dialog) {
     QStringList texts;
     for (const char* name : {"编辑框1", "编辑框2", "编辑框3", "编辑框4"})

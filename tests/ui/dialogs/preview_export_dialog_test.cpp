@@ -229,13 +229,13 @@ TEST_F(PreviewExportDialogTest, ExportReplacesLongerOldFilesWhole) {
     EXPECT_TRUE(desktop_.warnings.isEmpty());
 }
 
-TEST_F(PreviewExportDialogTest, AMissingFolderIsToldBeforeTheQuestion) {
+// A folder nothing was written to is not offered.
+TEST_F(PreviewExportDialogTest, AMissingFolderIsToldAndNotOffered) {
     desktop_.folder = QDir(outputFolder_.path()).filePath("制作的图片");
     desktop_.answer = true;
     openDialog();
     clickExport();
-    EXPECT_EQ(desktop_.log,
-              QStringList({"warn 提示", "ask 提示 是否打开目录？", "open " + desktop_.folder}));
+    EXPECT_EQ(desktop_.log, QStringList({"warn 提示"}));
     ASSERT_EQ(desktop_.warnings.size(), 1);
     const QString& note = desktop_.warnings.front();
     EXPECT_TRUE(note.startsWith("以下图片未能写入："));
@@ -260,7 +260,7 @@ TEST_F(PreviewExportDialogTest, AFolderOrFifoAtOneNameIsNamedAndNoImageIsWritten
         clickExport();
         ASSERT_EQ(desktop_.warnings.size(), 1);
         const QStringList lines = desktop_.warnings.front().split('\n');
-        ASSERT_EQ(lines.size(), 5);
+        ASSERT_EQ(lines.size(), 6);
         for (const ButtonState state : kButtonStates) {
             const QString reason = state == ButtonState::Pressed
                                        ? "此名称已被文件夹或特殊文件占用"
@@ -268,7 +268,7 @@ TEST_F(PreviewExportDialogTest, AFolderOrFifoAtOneNameIsNamedAndNoImageIsWritten
             EXPECT_EQ(lines[1 + indexOf(state)], kFileNames[indexOf(state)] + "：" + reason);
         }
         EXPECT_TRUE(QDir(desktop_.folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
-        EXPECT_EQ(desktop_.log.back(), "ask 提示 是否打开目录？");
+        EXPECT_EQ(desktop_.log.back(), "warn 提示");
     }
 }
 
@@ -295,9 +295,9 @@ TEST_F(PreviewExportDialogTest, LinksAtTheImageNamesAreReplacedNotFollowed) {
     }
 }
 
-// A write the disk cuts short (the file-size limit stands in for a full disk) is told with
-// the system's own reason, and the images exported before stay whole.
-TEST_F(PreviewExportDialogTest, AWriteCutShortIsToldWithTheSystemsReason) {
+// A write the disk cuts short (the file-size limit stands in for a full disk) is told in the
+// window's words with what to do next, and the images exported before stay whole.
+TEST_F(PreviewExportDialogTest, AWriteCutShortIsToldInChineseWithWhatToDo) {
     for (const ButtonState state : kButtonStates) {
         QFile old(exported(state));
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -315,8 +315,9 @@ TEST_F(PreviewExportDialogTest, AWriteCutShortIsToldWithTheSystemsReason) {
     std::signal(SIGXFSZ, previous);
     ASSERT_EQ(desktop_.warnings.size(), 1);
     const QStringList lines = desktop_.warnings.front().split('\n');
-    ASSERT_EQ(lines.size(), 5);
-    EXPECT_EQ(lines[1], kFileNames[0] + "：写入出错（File too large）");
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[1], kFileNames[0] + "：文件超过了系统允许的大小");
+    EXPECT_EQ(lines[5], "请解决上述问题后再导出，或用“导出为…”导出到其他文件夹。");
     for (const ButtonState state : kButtonStates)
         EXPECT_EQ(readAll(exported(state)), Bytes({'o', 'l', 'd'}));
 }

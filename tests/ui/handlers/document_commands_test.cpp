@@ -1,6 +1,7 @@
 #include "ui/handlers/document_commands.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -332,7 +333,8 @@ TEST_F(DocumentCommandsTest, SavingOverAFileChangedElsewhereAsksFirst) {
     EXPECT_TRUE(QFile::exists(folder.filePath("c2.brontel")));
 }
 
-TEST_F(DocumentCommandsTest, ABadDocumentLeavesTheWindowAsItWasAndSaysWhy) {
+// Each message is the window's own Chinese, names the place at fault and says what to do.
+TEST_F(DocumentCommandsTest, ABadDocumentLeavesTheWindowAsItWasAndSaysWhyInChinese) {
     choose(combo(ButtonState::Hot, "按钮效果"), "凸出式");
     const Seen before = seen();
     const QString malformed = folder.write("bad.brontel", "{\n  \"width\": 12,,\n}");
@@ -343,15 +345,46 @@ TEST_F(DocumentCommandsTest, ABadDocumentLeavesTheWindowAsItWasAndSaysWhy) {
     for (const QString& path : {malformed, later, unknownControl, missing}) {
         EXPECT_FALSE(commands->openFile(path));
     }
-    ASSERT_EQ(documentDialogs.problems.size(), 4);
-    EXPECT_TRUE(documentDialogs.problems[0].startsWith(malformed + ":2:15: malformed JSON"));
-    EXPECT_TRUE(
-        documentDialogs.problems[1].startsWith(later + ":1:12: field \"format\": format 7"));
-    EXPECT_EQ(documentDialogs.problems[2],
-              unknownControl + ":1:21: field \"controls.没有\": no such control in the window");
-    EXPECT_TRUE(documentDialogs.problems[3].startsWith(missing + ": cannot read"));
+    EXPECT_EQ(
+        documentDialogs.problems,
+        QStringList({"设计文件“bad.brontel”第 2 行第 15 列处不是有效的 JSON 文本，无法打开。"
+                     "请用文本编辑器修正该处，或打开其他设计。",
+                     "设计文件“later.brontel”由更新版本的 Brontel 保存，本程序无法读取。"
+                     "请用更新版本的 Brontel 打开它，或打开其他设计。",
+                     "设计文件“control.brontel”中字段“controls.没有”（第 1 行第 21 列）"
+                     "不符合设计格式，无法打开。请用文本编辑器修正该处，或打开其他设计。",
+                     "找不到设计文件“missing.brontel”。请检查文件夹和文件名，或打开其他设计。"}));
     EXPECT_EQ(seen(), before);
     EXPECT_EQ(title(), caption());
+}
+
+// A picture that cannot be read leaves the design open without it, and says so in Chinese.
+TEST_F(DocumentCommandsTest, APictureThatCannotBeReadIsNamedInChinese) {
+    const QString path = folder.write("gone.brontel", R"({"hot": {"picture": "gone.bmp"}})");
+    EXPECT_TRUE(commands->openFile(path));
+    EXPECT_EQ(documentDialogs.problems,
+              QStringList{"设计文件“gone.brontel”中字段“hot.picture”（第 1 行第 9 列）的底图无法"
+                          "读取，已不画这张底图。请在该状态的页面上重新选择底图，再保存设计。"});
+}
+
+// Saving over a file the user may not write points to 设计另存为…; permissions do not stop
+// root, so as root this runs once more as an unprivileged user (tests/ui/CMakeLists.txt).
+class DocumentSavePermissions : public DocumentCommandsTest {
+protected:
+    void SetUp() override {
+        if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+    }
+};
+
+TEST_F(DocumentSavePermissions, SavingOverAReadOnlyFilePointsToSaveAs) {
+    const QString path = folder.write("只读.brontel", "{}");
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
+    documentDialogs.saveAnswers = {path};
+    EXPECT_FALSE(commands->saveAsCommand());
+    EXPECT_EQ(documentDialogs.problems,
+              QStringList{"设计未能保存到“" + path +
+                          "”：文件是只读的。请用“设计另存为…”保存到其他位置。"});
+    EXPECT_EQ(readAll(path), "{}");
 }
 
 TEST_F(DocumentCommandsTest, TheMenuOffersTheExamplesWhichOpenUntitled) {

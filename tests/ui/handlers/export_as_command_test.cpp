@@ -7,10 +7,12 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -150,7 +152,7 @@ TEST_F(ExportAsCommandTest, PngAtTwoScalesWithAWebSkin) {
     EXPECT_EQ(two.size(), one.size() * 2);
 }
 
-// A folder that cannot hold the files: every file is named, and the question still comes.
+// A folder that cannot hold the files: every file is named, and no folder is offered.
 TEST_F(ExportAsCommandTest, FilesThatCannotBeWrittenAreNamed) {
     QFile blocker(desktop.folder);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -161,7 +163,7 @@ TEST_F(ExportAsCommandTest, FilesThatCannotBeWrittenAreNamed) {
         EXPECT_TRUE(desktop.warnings[0].contains(QString::fromUtf8(name)))
             << desktop.warnings[0].toStdString();
     }
-    EXPECT_EQ(desktop.questions, QStringList{"是否打开目录？"});
+    EXPECT_EQ(desktop.questions, QStringList{});
 }
 
 // A width field holding 0 leaves the faces without pixels: BMP files are the empty cells the
@@ -170,10 +172,14 @@ TEST_F(ExportAsCommandTest, AButtonWithoutPixelsIsWrittenEmptyAsBmpAndRefusedAsP
     shell.mainWindow()->findChild<EditBox*>("统一按钮_宽度_编辑框")->setContent("0");
     run("PNG", {1});
     ASSERT_EQ(desktop.warnings.size(), 1);
-    EXPECT_TRUE(desktop.warnings[0].startsWith("the button is 0 pixels wide"));
+    EXPECT_EQ(desktop.warnings[0],
+              "按钮宽度为 0 像素，PNG 图片至少要有 1 个像素，未写入任何文件。"
+              "请把按钮的宽度和高度设为至少 1，或把格式改为 BMP。");
     EXPECT_FALSE(QDir(desktop.folder).exists());
+    EXPECT_EQ(desktop.questions, QStringList{});
     run("BMP", {1, 2});
     EXPECT_EQ(desktop.warnings.size(), 1);
+    EXPECT_EQ(desktop.questions, QStringList{"是否打开目录？"});
     const QStringList names = QDir(desktop.folder).entryList(QDir::Files);
     EXPECT_EQ(names.size(), 8);
     for (const QString& name : names) EXPECT_TRUE(file(name).isEmpty()) << name.toStdString();
@@ -198,6 +204,90 @@ TEST_F(ExportAsCommandTest, TheChoicesAreKeptInTheDesignAndOfferedAgain) {
     EXPECT_EQ(designChoices(), chosen);
     EXPECT_EQ(offeredChoices(), chosen);
     EXPECT_EQ(designChoices(), chosen);
+}
+
+// The state of an item of a combo box: offered or not, and its tooltip.
+struct ItemOffer {
+    bool enabled;
+    QString toolTip;
+};
+
+ItemOffer offerOf(QComboBox& box, const QString& text) {
+    const int index = box.findText(text);
+    const auto* model = qobject_cast<const QStandardItemModel*>(box.model());
+    return {model->item(index)->isEnabled(), box.itemData(index, Qt::ToolTipRole).toString()};
+}
+
+// What cannot be exported cannot be chosen: the Qt skin and a sheet exclude each other, and
+// the last scale cannot be cleared. The choice that is out says why in its tooltip, and the
+// keyboard passes over it. Until now the Qt skin took a sheet, wrote four files and kept
+// "files" without a word.
+TEST_F(ExportAsCommandTest, AChoiceThatCannotBeHonouredIsDisabledAndSaysWhy) {
+    runExportAsCommand(
+        *shell.mainWindow(), shell.sharedSettings(), desktop,
+        [&](ExportAsDialog& dialog) {
+            dialog.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            auto& layout = *dialog.findChild<QComboBox*>("导出为_排列_组合框");
+            auto& kit = *dialog.findChild<QComboBox*>("导出为_皮肤_组合框");
+            kit.setCurrentIndex(kit.findText("Qt 样式表"));
+            for (const char* sheet : {"一张图，上下排列", "一张图，左右排列"}) {
+                SCOPED_TRACE(sheet);
+                const ItemOffer offer = offerOf(layout, sheet);
+                EXPECT_FALSE(offer.enabled);
+                EXPECT_TRUE(offer.toolTip.startsWith("只有网页 CSS 皮肤把各状态拼成一张图"))
+                    << offer.toolTip.toStdString();
+            }
+            layout.setFocus();
+            QTest::keyClick(&layout, Qt::Key_Down);
+            EXPECT_EQ(layout.currentText(), "四个文件");
+
+            kit.setCurrentIndex(kit.findText("无"));
+            EXPECT_TRUE(offerOf(layout, "一张图，上下排列").enabled);
+            layout.setCurrentIndex(layout.findText("一张图，上下排列"));
+            for (const char* other : {"Qt 样式表", "GTK 4 样式表", "Android 九宫格图"}) {
+                EXPECT_FALSE(offerOf(kit, other).enabled) << other;
+            }
+            EXPECT_TRUE(offerOf(kit, "网页 CSS").enabled);
+            EXPECT_EQ(offerOf(kit, "网页 CSS").toolTip, "");
+
+            auto* one = dialog.findChild<QCheckBox*>("导出为_1倍_复选框");
+            auto* two = dialog.findChild<QCheckBox*>("导出为_2倍_复选框");
+            QTest::mouseClick(two, Qt::LeftButton);
+            EXPECT_TRUE(one->isEnabled());
+            QTest::mouseClick(one, Qt::LeftButton);
+            EXPECT_FALSE(two->isEnabled());
+            EXPECT_FALSE(two->toolTip().isEmpty());
+            QTest::mouseClick(two, Qt::LeftButton);
+            EXPECT_TRUE(two->isChecked());
+            return true;
+        },
+        shell.mainWindow());
+    const ExportOptions chosen{ImageFormat::Bmp, {2}, SheetLayout::Vertical, SkinKit::None};
+    EXPECT_EQ(designChoices(), chosen);
+}
+
+// The dialog opens on the folder last exported into, for the rest of the session; the
+// design keeps no folder.
+TEST_F(ExportAsCommandTest, TheDialogRemembersItsFolderForTheSession) {
+    const QString elsewhere = scratch.filePath("别处");
+    const auto exportInto = [&](const QString& folder) {
+        QString offered;
+        runExportAsCommand(
+            *shell.mainWindow(), shell.sharedSettings(), desktop,
+            [&](ExportAsDialog& dialog) {
+                auto* field = dialog.findChild<QLineEdit*>("导出为_文件夹_编辑框");
+                offered = field->text();
+                field->setText(folder);
+                return true;
+            },
+            shell.mainWindow());
+        return offered;
+    };
+    EXPECT_EQ(exportInto(elsewhere), desktop.folder);
+    EXPECT_TRUE(QFileInfo::exists(QDir(elsewhere).filePath("按钮_正常图片.bmp")));
+    EXPECT_EQ(exportInto(desktop.folder), elsewhere);
+    EXPECT_EQ(exportInto(desktop.folder), desktop.folder);
 }
 
 // Choosing is a change of the document: undone and redone like any other, and reopened

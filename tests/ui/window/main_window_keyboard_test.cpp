@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QRadioButton>
 #include <QTest>
+#include <map>
+#include <string>
 
+#include "settings_handlers_fixture.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/face_widget.h"
@@ -105,6 +108,91 @@ TEST_F(KeyboardOrderTest, CtrlPageDownAndUpTurnThePagesRoundTheEndsFromAnywhere)
         EXPECT_EQ(window.board().selectionFrame().pos(),
                   window.board().face(shown).pos() - QPoint(2, 2));
     }
+}
+
+// A chooser field too narrow for its value shows the value's start once the keyboard has
+// passed through it, as it did before, on a page and in the shared group.
+TEST_F(KeyboardOrderTest, AChooserFieldShowsTheStartOfItsValueOnceTheFocusHasPassed) {
+    const QString path = QStringLiteral("/home/user/图片/一个很长的文件夹名/底图.jpg");
+    struct Pass {
+        QWidget* before;
+        EditBox* field;
+    };
+    const Pass passes[]{
+        {window.settingsPage(ButtonState::Normal).gradientMode,
+         window.settingsPage(ButtonState::Normal).fontField},
+        {window.sharedGroup().captionsField, window.sharedGroup().pictureField},
+    };
+    for (const Pass& pass : passes) {
+        SCOPED_TRACE(pass.field->objectName().toStdString());
+        pass.field->setContent(path);
+        const QImage shown = pass.field->grab().toImage();
+        pass.before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), pass.field);
+        QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), pass.field);
+        EXPECT_EQ(pass.field->grab().toImage(), shown);
+    }
+}
+
+class FaceClickFocusTest : public testing::Test, public test::WiredWindow {
+protected:
+    void SetUp() override {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    // Every field's text, by name, to see that a keystroke changed none.
+    std::map<std::string, std::string> fieldTexts() const {
+        std::map<std::string, std::string> texts;
+        for (const EditBox* box : window.findChildren<EditBox*>()) {
+            texts[box->objectName().toStdString()] = box->text().toStdString();
+        }
+        return texts;
+    }
+};
+
+// A click on a face turns to its page and leaves the keyboard on the page's first row,
+// wherever it was before: a digit typed next changes no field and no face.
+TEST_F(FaceClickFocusTest, AClickOnAFaceLeavesNoFieldForTheNextKeystroke) {
+    struct Click {
+        QWidget* focusedBefore;  // none: where the click before left it
+        ButtonState face;
+    };
+    const Click clicks[]{
+        {nullptr, ButtonState::Hot},
+        {nullptr, ButtonState::Disabled},
+        {window.settingsPage(ButtonState::Disabled).captionField, ButtonState::Pressed},
+        {window.sharedGroup().heightField, ButtonState::Normal},
+        {window.sharedGroup().captionsField, ButtonState::Normal},
+    };
+    for (const Click& click : clicks) {
+        SCOPED_TRACE(indexOf(click.face));
+        if (click.focusedBefore != nullptr) click.focusedBefore->setFocus(Qt::TabFocusReason);
+        const auto textsBefore = fieldTexts();
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                          face(click.face).mapTo(&window, QPoint(30, 30)));
+        EXPECT_EQ(window.settingsTabs().currentPage(), static_cast<int>(indexOf(click.face)));
+        EXPECT_EQ(QApplication::focusWidget(), window.settingsPage(click.face).gradientMode);
+        QTest::keyClick(window.windowHandle(), Qt::Key_5);
+        EXPECT_EQ(fieldTexts(), textsBefore);
+        for (ButtonState state : kButtonStates) EXPECT_EQ(face(state).height(), 220);
+    }
+}
+
+// Turning the page by its tab takes the keyboard along when the page had it, and leaves it
+// where it is otherwise.
+TEST_F(FaceClickFocusTest, TheFocusOnAPageThatGivesWayGoesToTheNewPage) {
+    VerticalTabControl& tabs = window.settingsTabs();
+    window.settingsPage(ButtonState::Normal).captionField->setFocus();
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(2).center());
+    EXPECT_EQ(QApplication::focusWidget(), window.settingsPage(ButtonState::Pressed).gradientMode);
+
+    window.sharedGroup().widthField->setFocus();
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(1).center());
+    EXPECT_EQ(QApplication::focusWidget(), window.sharedGroup().widthField);
 }
 
 }  // namespace

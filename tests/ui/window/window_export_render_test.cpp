@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPalette>
 #include <map>
 #include <sstream>
@@ -63,8 +64,10 @@ void selectData(QComboBox& box, int data) {
     box.setCurrentIndex(box.findData(data));
 }
 
-// The export dialog answered with the options, control by control as the user sets them.
-bool answerWith(ExportAsDialog& dialog, const ExportOptions& options) {
+// The export dialog answered with the folder and options, control by control as the user sets
+// them; the dialog offers the folder of the window's last export.
+bool answerWith(ExportAsDialog& dialog, const QString& folder, const ExportOptions& options) {
+    dialog.findChild<QLineEdit*>("导出为_文件夹_编辑框")->setText(folder);
     selectData(*dialog.findChild<QComboBox*>("导出为_格式_组合框"), int(options.format));
     for (int scale = kSmallestScale; scale <= kLargestScale; ++scale) {
         dialog.findChild<QCheckBox*>(QString("导出为_%1倍_复选框").arg(scale))
@@ -101,7 +104,7 @@ public:
         FolderDesktop desktop(folder);
         runExportAsCommand(
             window, shared, desktop,
-            [&options](ExportAsDialog& dialog) { return answerWith(dialog, options); }, &window);
+            [&](ExportAsDialog& dialog) { return answerWith(dialog, folder, options); }, &window);
         return treeOf(folder);
     }
 };
