@@ -131,13 +131,13 @@ open_over_changes() {
     expect_title "$caption — b.brontel"
     [[ $(sum "$work/a.brontel") != "$a_before" ]] || fail "保存 did not save a.brontel"
 
-    # 示例设计 from the right-click menu on the board: the entry above 导出为… and 无障碍检查…,
-    # then its first.
+    # 示例设计 from the right-click menu on the board: the entry above 导出为…, 无障碍检查…,
+    # 复制到其他状态 and 由正常状态生成, then its first.
     type_corners 30
     expect_title "$caption — b.brontel*"
     click_at "$main" $((228 + 150)) $((10 + 18)) 3
     sleep 0.5
-    xdotool key Up Up Up Right Return
+    xdotool key Up Up Up Up Up Right Return
     question_window "$caption — b.brontel\\*" >/dev/null ||
         fail "示例设计 replaced unsaved changes without asking"
     xdotool key Escape
