@@ -223,8 +223,8 @@ void drawRow(const RowSettings& settings, const RowJob& job, std::size_t index, 
         options, buttonLookOf(*design),
         [&](const CellRequest& request) { return drawCell(*design, request); },
         ExportThreads::Caller);
-    for (const QString& note : made.notes)
-        outcome.messages.push_back("note: " + note.toStdString());
+    for (const ExportNote& note : made.notes)
+        outcome.messages.push_back("note: " + englishText(note).toStdString());
     if (made.problem) {
         outcome.fail(job.source + ": " + englishText(*made.problem).toStdString());
         return writer.finished(index, std::move(outcome));

@@ -365,8 +365,8 @@ int render(const Invocation& invocation, std::ostream& out, std::ostream& err,
     const ExportFiles made = buildExportFiles(
         options, buttonLookOf(design),
         [&](const CellRequest& request) { return drawCell(design, request); }, threadsFor(options));
-    for (const QString& note : made.notes) {
-        err << "brontel-render: note: " << note.toStdString() << "\n";
+    for (const ExportNote& note : made.notes) {
+        err << "brontel-render: note: " << englishText(note).toStdString() << "\n";
     }
     if (made.problem) {
         err << "brontel-render: " << englishText(*made.problem).toStdString() << "\n";

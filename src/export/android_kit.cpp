@@ -34,7 +34,7 @@ QString usage(const ButtonLook& look, const SkinStretch& stretch) {
     return text + QStringLiteral(
                       "     The images hold the caption (%1), so give the button the design's "
                       "size,\n     %2dp by %3dp, and no text. -->\n")
-                      .arg(stretch.reasons.join("; "))
+                      .arg(englishText(stretch.reasons))
                       .arg(look.width)
                       .arg(look.height);
 }

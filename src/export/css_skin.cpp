@@ -100,7 +100,7 @@ QString header(const SkinStretch& stretch) {
                  ? QStringLiteral("Set any width and height; the browser draws the text.")
                  : QStringLiteral("The images hold the caption (%1), so the button keeps the "
                                   "design's size.")
-                       .arg(stretch.reasons.join("; ")));
+                       .arg(englishText(stretch.reasons)));
 }
 
 QString rule(const char* selectors, const QString& declarations) {

@@ -220,23 +220,14 @@ ExportOptions withSkinLayout(const ExportOptions& options, const SkinStretch& st
     return result;
 }
 
-QStringList notesOf(const ExportOptions& laidOut, const ExportOptions& wanted,
-                    const ButtonLook& look, const SkinStretch& stretch) {
-    QStringList notes;
+std::vector<ExportNote> notesOf(const ExportOptions& laidOut, const ExportOptions& wanted,
+                                const ButtonLook& look, const SkinStretch& stretch) {
+    std::vector<ExportNote> notes;
     if (wanted.kit == SkinKit::None) return notes;
-    if (!stretch.stretches) {
-        notes.append(QStringLiteral("the skin's images hold the caption and fix the button's "
-                                    "size: ") +
-                     stretch.reasons.join("; "));
-    }
-    if (!look.focusRing) {
-        notes.append(QStringLiteral(
-            "the design has no focus ring: the skin leaves the toolkit's own focus mark"));
-    }
+    if (!stretch.stretches) notes.push_back({ExportNote::Kind::FixedSize, stretch.reasons});
+    if (!look.focusRing) notes.push_back({ExportNote::Kind::NoFocusRing, {}});
     if (wanted.kit == SkinKit::Qss && wanted.scales != laidOut.scales) {
-        notes.append(QStringLiteral(
-            "the Qt skin holds its 1x images only: Qt's style sheets would draw @2x images at "
-            "twice their size; Qt enlarges the 1x images on dense screens"));
+        notes.push_back({ExportNote::Kind::QtSkinOneScale, {}});
     }
     return notes;
 }
@@ -320,7 +311,7 @@ ExportFiles buildExportFiles(const ExportOptions& options, const ButtonLook& loo
     return result;
 }
 
-QStringList exportNotesOf(const ExportOptions& options, const ButtonLook& look) {
+std::vector<ExportNote> exportNotesOf(const ExportOptions& options, const ButtonLook& look) {
     const SkinStretch stretch = skinStretchOf(look, options.kit);
     return notesOf(withSkinLayout(options, stretch), options, look, stretch);
 }

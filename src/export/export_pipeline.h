@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "export/button_look.h"
+#include "export/export_note.h"
 #include "export/export_options.h"
 #include "export/export_problem.h"
 #include "files/file_set_writer.h"
@@ -48,7 +49,7 @@ struct ExportFile {
 struct ExportFiles {
     std::vector<ExportFile> files;
     std::optional<ExportProblem> problem;  // names the image that could not be drawn or encoded
-    QStringList notes;                     // what the user should know of a skin, such as why it
+    std::vector<ExportNote> notes;         // what the user should know of a skin, such as why it
                                            // keeps the design's size
 };
 
@@ -69,7 +70,7 @@ ExportFiles buildExportFiles(const ExportOptions& options, const ButtonLook& loo
 // What the user should know of the skin the options ask for before exporting the button,
 // the notes buildExportFiles gives: why a skin keeps the design's size, why the Qt skin
 // keeps its 1x images.
-QStringList exportNotesOf(const ExportOptions& options, const ButtonLook& look);
+std::vector<ExportNote> exportNotesOf(const ExportOptions& options, const ButtonLook& look);
 
 // The files as the set writer takes them, each named in the system's encoding.
 std::vector<OutputFile> outputFilesOf(const std::vector<ExportFile>& files);

@@ -150,7 +150,7 @@ QString header(const SkinStretch& stretch) {
                       " * The images hold the caption (%1), so the button keeps the\n"
                       " * design's size (keep it from growing: halign and valign center) and its\n"
                       " * own text is not shown.\n")
-                      .arg(stretch.reasons.join("; "));
+                      .arg(englishText(stretch.reasons));
     return text + QStringLiteral(" */\n");
 }
 

@@ -65,7 +65,7 @@ QString header(const SkinStretch& stretch) {
                 : QStringLiteral(
                       " * The images hold the caption (%1), so the button keeps the\n"
                       " * design's size and its own text is not shown.\n")
-                      .arg(stretch.reasons.join("; "));
+                      .arg(englishText(stretch.reasons));
     return text + QStringLiteral(" */\n");
 }
 

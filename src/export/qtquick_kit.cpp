@@ -93,7 +93,7 @@ QByteArray imagineDemo(const ButtonLook& look, const SkinStretch& stretch) {
         text += QStringLiteral(
                     "// The images hold the caption (%1), so the buttons keep the design's size\n"
                     "// and show no text of their own.\n")
-                    .arg(stretch.reasons.join("; "));
+                    .arg(englishText(stretch.reasons));
     }
     text += QStringLiteral(
                 "import QtQuick\nimport QtQuick.Controls\n\nApplicationWindow {\n"

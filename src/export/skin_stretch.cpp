@@ -1,5 +1,6 @@
 #include "export/skin_stretch.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cstdint>
 
@@ -8,6 +9,37 @@
 
 namespace brontel {
 namespace {
+
+using Reason = SkinStretch::Reason;
+
+void add(std::vector<Reason>& reasons, Reason reason) {
+    if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end())
+        reasons.push_back(reason);
+}
+
+const char* englishText(Reason reason) {
+    switch (reason) {
+        case Reason::Picture:
+            return "a state has a background picture";
+        case Reason::DiagonalGradient:
+            return "a state's gradient runs diagonally";
+        case Reason::CaptionsDiffer:
+            return "the states' captions differ";
+        case Reason::NotCentredVertically:
+            return "a caption is not centred vertically";
+        case Reason::TextEffect:
+            return "a caption has a text effect";
+        case Reason::Wraps:
+            return "a caption wraps";
+        case Reason::NotCentredHorizontally:
+            return "a caption is not centred horizontally";
+        case Reason::CornersAtOtherSize:
+            return "the corners were applied at another size";
+        case Reason::NothingToStretch:
+            return "the corners and frame leave nothing to stretch";
+    }
+    return "";
+}
 
 bool runsAlongOneAxis(int gradientMode) {
     switch (gradientMode) {
@@ -29,23 +61,23 @@ std::int64_t borderReach(const FaceStyle& face) {
     return std::int64_t{edgeWidth(face.border())} + frame;
 }
 
-void addFaceReasons(const ButtonLook& look, QStringList& reasons) {
+void addFaceReasons(const ButtonLook& look, std::vector<Reason>& reasons) {
     for (const FaceStyle& face : look.faces) {
-        if (!face.picture().empty()) reasons.append("a state has a background picture");
+        if (!face.picture().empty()) add(reasons, Reason::Picture);
         if (!runsAlongOneAxis(face.gradientMode())) {
-            reasons.append("a state's gradient runs diagonally");
+            add(reasons, Reason::DiagonalGradient);
         }
     }
 }
 
 // A toolkit shows one text in every state, centred vertically.
-void addCaptionReasons(const ButtonLook& look, QStringList& reasons) {
+void addCaptionReasons(const ButtonLook& look, std::vector<Reason>& reasons) {
     for (const FaceStyle& face : look.faces) {
         if (face.caption() != look.faces[0].caption()) {
-            reasons.append("the states' captions differ");
+            add(reasons, Reason::CaptionsDiffer);
         }
         if (!face.caption().empty() && face.vAlign() != 1) {
-            reasons.append("a caption is not centred vertically");
+            add(reasons, Reason::NotCentredVertically);
         }
     }
 }
@@ -53,18 +85,24 @@ void addCaptionReasons(const ButtonLook& look, QStringList& reasons) {
 // Only a web page draws a caption's effect as a text shadow and wraps it; the other
 // toolkits' buttons show one plain line, and only Qt's sheets align it. GTK's style sheets
 // have no text alignment, and a nine-patch image carries none.
-void addToolkitCaptionReasons(const ButtonLook& look, SkinKit kit, QStringList& reasons) {
+void addToolkitCaptionReasons(const ButtonLook& look, SkinKit kit, std::vector<Reason>& reasons) {
     for (const FaceStyle& face : look.faces) {
         if (face.caption().empty()) continue;
-        if (face.textEffect() != 0) reasons.append("a caption has a text effect");
-        if (face.wordWrap() != 0) reasons.append("a caption wraps");
+        if (face.textEffect() != 0) add(reasons, Reason::TextEffect);
+        if (face.wordWrap() != 0) add(reasons, Reason::Wraps);
         if (kit != SkinKit::Qss && face.hAlign() != 1) {
-            reasons.append("a caption is not centred horizontally");
+            add(reasons, Reason::NotCentredHorizontally);
         }
     }
 }
 
 }  // namespace
+
+QString englishText(const std::vector<Reason>& reasons) {
+    QStringList texts;
+    for (const Reason reason : reasons) texts.append(QString::fromUtf8(englishText(reason)));
+    return texts.join("; ");
+}
 
 SkinStretch skinStretchOf(const ButtonLook& look, SkinKit kit) {
     SkinStretch result;
@@ -80,13 +118,12 @@ SkinStretch skinStretchOf(const ButtonLook& look, SkinKit kit) {
         slice = std::max<std::int64_t>(slice, look.focusRing->inset + look.focusRing->width);
     }
     if (!look.cornersAtOwnSize) {
-        result.reasons.append("the corners were applied at another size");
+        add(result.reasons, Reason::CornersAtOtherSize);
     }
     if (2 * slice >= look.width || 2 * slice >= look.height) {
-        result.reasons.append("the corners and frame leave nothing to stretch");
+        add(result.reasons, Reason::NothingToStretch);
     }
-    result.reasons.removeDuplicates();
-    result.stretches = result.reasons.isEmpty();
+    result.stretches = result.reasons.empty();
     // A slice that stretches is under half the button's side, so it fits its int.
     result.slice = result.stretches ? static_cast<int>(slice) : 0;
     return result;

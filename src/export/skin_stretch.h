@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
+#include <vector>
 
 #include "export/button_look.h"
 #include "export/export_options.h"
@@ -14,12 +14,28 @@ namespace brontel {
 // and `slice` is how far the corners, frame and focus ring reach in from each side of a
 // scale-1 image:
 // those margins are drawn unchanged, the rest stretched. Otherwise the images hold the
-// caption and the skin fixes the button's size, and `reasons` says why in a few words each.
+// caption and the skin fixes the button's size, and `reasons` says why.
 struct SkinStretch {
+    // Why a skin keeps the design's size, as data each program words in its own language.
+    enum class Reason {
+        Picture,                 // a state has a background picture
+        DiagonalGradient,        // a state's gradient runs diagonally
+        CaptionsDiffer,          // the states' captions differ
+        NotCentredVertically,    // a caption is not centred vertically
+        TextEffect,              // a caption has a text effect
+        Wraps,                   // a caption wraps
+        NotCentredHorizontally,  // a caption is not centred horizontally
+        CornersAtOtherSize,      // the corners were applied at another size
+        NothingToStretch,        // the corners and frame leave nothing to stretch
+    };
+
     bool stretches = false;
     int slice = 0;
-    QStringList reasons;
+    std::vector<Reason> reasons;  // each once, in the order found
 };
+
+// The reasons as brontel-render and the skins' comments give them, joined by "; ".
+QString englishText(const std::vector<SkinStretch::Reason>& reasons);
 
 // The stretch rule for `kit`. The caption also stays in the images when the toolkit cannot
 // draw it as designed: the captions differ between states or one does not stand in the

@@ -71,7 +71,8 @@ TEST(SkinStretch, EachReasonKeepsTheCaptionInTheImages) {
             if (!kept) continue;
             EXPECT_EQ(stretch.slice, 0);
             ASSERT_EQ(stretch.reasons.size(), 1) << c.reason;
-            EXPECT_TRUE(stretch.reasons[0].contains(c.reason)) << stretch.reasons[0].toStdString();
+            const QString text = englishText(stretch.reasons);
+            EXPECT_TRUE(text.contains(c.reason)) << text.toStdString();
         }
     }
     ButtonLook oneAxis = plainLook();
@@ -95,8 +96,7 @@ TEST(SkinStretch, TheLargestCornersAndFrameLeaveNothingToStretch) {
         for (SkinKit kit : {SkinKit::Qss, SkinKit::Css}) {
             const SkinStretch stretch = skinStretchOf(look, kit);
             EXPECT_FALSE(stretch.stretches);
-            EXPECT_EQ(stretch.reasons,
-                      QStringList{"the corners and frame leave nothing to stretch"});
+            EXPECT_EQ(stretch.reasons, std::vector{SkinStretch::Reason::NothingToStretch});
         }
     }
 }

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "export/export_pipeline.h"
+#include "ui/texts/problem_texts.h"
 #include "ui/widgets/combo_box.h"
 
 namespace brontel {
@@ -203,7 +204,9 @@ void ExportAsDialog::updateChoices() {
 
 // Why the chosen skin keeps the design's size, and the like, as brontel-render notes them.
 void ExportAsDialog::updateNotes() {
-    const QStringList notes = exportNotesOf(options(), look_);
+    QStringList notes;
+    for (const ExportNote& note : exportNotesOf(options(), look_))
+        notes.append(problem_texts::exportNote(note));
     notesLabel_->setText(notes.isEmpty() ? QString()
                                          : kNotePrefix + notes.join(QStringLiteral("；")));
     notesLabel_->setHidden(notes.isEmpty());

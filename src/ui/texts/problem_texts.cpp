@@ -157,4 +157,53 @@ QString designNotSaved(const QString& path, const FileSetFailure& failure) {
            kSaveElsewhere;
 }
 
+namespace {
+
+const char* stretchReason(SkinStretch::Reason reason) {
+    using Reason = SkinStretch::Reason;
+    switch (reason) {
+        case Reason::Picture:
+            return "有状态使用了底图";
+        case Reason::DiagonalGradient:
+            return "有状态的渐变是斜向的";
+        case Reason::CaptionsDiffer:
+            return "各状态的按钮文字不同";
+        case Reason::NotCentredVertically:
+            return "有按钮文字没有垂直居中";
+        case Reason::TextEffect:
+            return "有按钮文字带文字效果";
+        case Reason::Wraps:
+            return "有按钮文字自动换行";
+        case Reason::NotCentredHorizontally:
+            return "有按钮文字没有水平居中";
+        case Reason::CornersAtOtherSize:
+            return "圆角是按另一尺寸应用的";
+        case Reason::NothingToStretch:
+            return "圆角和边框占满了按钮，没有可拉伸的部分";
+    }
+    return "";
+}
+
+}  // namespace
+
+QString exportNote(const ExportNote& note) {
+    switch (note.kind) {
+        case ExportNote::Kind::FixedSize: {
+            QStringList reasons;
+            for (const auto reason : note.reasons)
+                reasons.append(QString::fromUtf8(stretchReason(reason)));
+            return QStringLiteral("皮肤的图片含按钮文字，按钮保持设计的大小（") +
+                   reasons.join(QStringLiteral("；")) + QStringLiteral("）");
+        }
+        case ExportNote::Kind::NoFocusRing:
+            return QStringLiteral(
+                "设计没有焦点框，皮肤保留工具包自己的焦点标记；可在“无障碍检查…”中设置焦点框");
+        case ExportNote::Kind::QtSkinOneScale:
+            return QStringLiteral(
+                "Qt 样式表只用 1 倍图片：Qt 会把 @2x 图片画成两倍大，在高密度屏幕上由 Qt 放大 1 "
+                "倍图片");
+    }
+    return {};
+}
+
 }  // namespace brontel::problem_texts

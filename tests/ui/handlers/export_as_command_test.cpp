@@ -402,7 +402,7 @@ TEST_F(ExportAsCommandTest, TheToolkitKitsAreOfferedWithTheirNoteAndKept) {
         shell.mainWindow());
     EXPECT_EQ(notes[0], QString());
     for (int i = 1; i < 4; ++i) {
-        EXPECT_TRUE(notes[i].startsWith("注意：") && notes[i].contains("captions differ"))
+        EXPECT_TRUE(notes[i].startsWith("注意：") && notes[i].contains("各状态的按钮文字不同"))
             << notes[i].toStdString();
     }
     EXPECT_FALSE(file("drawable-xhdpi/brontel_button_pressed.9.png").isEmpty());
