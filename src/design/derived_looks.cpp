@@ -27,6 +27,7 @@ FaceStyle colouredFace(const FaceStyle& normal, const DerivedLook& look) {
     face.setFrameColour2(derivedColour(normal.frameColour2(), look));
     face.setFrameColour3(derivedColour(normal.frameColour3(), look));
     face.setTextColour(derivedCaptionColour(normal.textColour(), look));
+    face.setCaptionShift(normal.captionShift() + look.captionShift);
     return face;
 }
 

@@ -14,14 +14,15 @@ struct DerivedLook {
     int desaturated = 0;    // the face's colours toward their grey
     int faded = 0;          // the face's colours toward white, once desaturated
     int captionGreyed = 0;  // the caption's colour, made grey, toward mid grey
+    int captionShift = 0;   // pixels the caption sinks down and to the right
 };
 
-// Hot a little lighter; pressed a little darker; disabled without colour, washed out, its
-// caption grey. The normal look is kept.
+// Hot a little lighter; pressed a little darker, its caption sunk by a pixel; disabled without
+// colour, washed out, its caption grey. The normal look is kept.
 inline constexpr PerState<DerivedLook> kDerivedLooks{{
     {},
     {.lighter = 15},
-    {.darker = 15},
+    {.darker = 15, .captionShift = 1},
     {.desaturated = 80, .faded = 40, .captionGreyed = 50},
 }};
 
@@ -40,7 +41,8 @@ Colour derivedCaptionColour(Colour colour, const DerivedLook& look);
 double worstCaptionContrast(const FaceStyle& face);
 
 // The normal face with its colours taken as the look says: back colour, gradient and frame
-// colours, and the caption's colour. Everything else stays as the normal face has it. When the
+// colours, and the caption's colour, and its caption moved as the look says. Everything else
+// stays as the normal face has it. When the
 // normal caption reaches AA for text of any size (kAARatio), lighter or darker stops short
 // where it would no longer.
 FaceStyle derivedFace(const FaceStyle& normal, const DerivedLook& look);

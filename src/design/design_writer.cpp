@@ -145,8 +145,11 @@ std::string pageWindowJson(const PageFields& page, int depth) {
 
 std::string stateJson(const StateDesign& state, const PictureTable& pictures, int depth) {
     ObjectWriter object(depth);
+    static const FaceStyle kNewFace;
     for (const FaceField& field : kFaceFields) {
-        object.add(field.name, faceFieldJson(field, state.face, depth + 1));
+        std::string json = faceFieldJson(field, state.face, depth + 1);
+        if (field.writtenWhenChanged && json == faceFieldJson(field, kNewFace, depth + 1)) continue;
+        object.add(field.name, std::move(json));
     }
     if (!state.picturePath.empty()) object.add("picture", jsonString(state.picturePath));
     if (const auto name = pictures.find(state.face.picture())) {

@@ -54,6 +54,11 @@ const FaceField kAllFaceFields[] = {
     enumerationField("hAlign", &FaceStyle::hAlign, &FaceStyle::setHAlign, kHorizontalAlignments),
     {"wordWrap", FieldKind::Flag, IntegerAccess{&FaceStyle::wordWrap, &FaceStyle::setWordWrap}},
     enumerationField("vAlign", &FaceStyle::vAlign, &FaceStyle::setVAlign, kVerticalAlignments),
+    {"captionShift",
+     FieldKind::Integer,
+     IntegerAccess{&FaceStyle::captionShift, &FaceStyle::setCaptionShift},
+     {},
+     true},
 };
 
 const FontField kAllFontFields[] = {

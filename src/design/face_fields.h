@@ -51,6 +51,9 @@ struct FaceField {
     FieldAccess access;
     // An enumeration's value names: the value of a name is its index.
     std::span<const std::string_view> valueNames{};
+    // Written only where it differs from a new face's, so that designs saved before the field
+    // existed keep their text when saved again.
+    bool writtenWhenChanged = false;
 };
 
 // Every field of a face but its picture, which a design carries apart, in file order.

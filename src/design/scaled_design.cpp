@@ -26,6 +26,7 @@ Design scaledDesign(const Design& design, int factor) {
     }
     for (StateDesign& state : result.states) {
         state.face.setFrameWidth(scaled(state.face.frameWidth(), factor));
+        state.face.setCaptionShift(scaled(state.face.captionShift(), factor));
     }
     if (design.focusRing) result.focusRing = scaledFocusRing(*design.focusRing, factor);
     return result;

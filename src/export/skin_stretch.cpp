@@ -27,6 +27,8 @@ const char* englishText(Reason reason) {
             return "the states' captions differ";
         case Reason::NotCentredVertically:
             return "a caption is not centred vertically";
+        case Reason::CaptionShifted:
+            return "a caption is moved from where its alignment puts it";
         case Reason::TextEffect:
             return "a caption has a text effect";
         case Reason::Wraps:
@@ -70,7 +72,7 @@ void addFaceReasons(const ButtonLook& look, std::vector<Reason>& reasons) {
     }
 }
 
-// A toolkit shows one text in every state, centred vertically.
+// A toolkit shows one text in every state, centred vertically, in the same place.
 void addCaptionReasons(const ButtonLook& look, std::vector<Reason>& reasons) {
     for (const FaceStyle& face : look.faces) {
         if (face.caption() != look.faces[0].caption()) {
@@ -78,6 +80,9 @@ void addCaptionReasons(const ButtonLook& look, std::vector<Reason>& reasons) {
         }
         if (!face.caption().empty() && face.vAlign() != 1) {
             add(reasons, Reason::NotCentredVertically);
+        }
+        if (!face.caption().empty() && face.captionShift() != 0) {
+            add(reasons, Reason::CaptionShifted);
         }
     }
 }

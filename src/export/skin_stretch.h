@@ -22,6 +22,7 @@ struct SkinStretch {
         DiagonalGradient,        // a state's gradient runs diagonally
         CaptionsDiffer,          // the states' captions differ
         NotCentredVertically,    // a caption is not centred vertically
+        CaptionShifted,          // a caption is moved from where its alignment puts it
         TextEffect,              // a caption has a text effect
         Wraps,                   // a caption wraps
         NotCentredHorizontally,  // a caption is not centred horizontally

@@ -23,6 +23,10 @@ inline constexpr int None = 0, Sunken = 1, Raised = 2, ShallowSunken = 3, Pictur
 
 inline constexpr int kMinFrameWidth = 5;
 
+// A caption moves at most this far from where its alignment puts it: far enough to leave any
+// face, near enough that moving it stays within an int.
+inline constexpr int kMaxCaptionShift = 4096;
+
 // The look of one face. Setters take any value and hold it to the field's domain, so the
 // painter never meets an out-of-range style.
 class FaceStyle {
@@ -48,6 +52,9 @@ public:
     int hAlign() const { return hAlign_; }
     int wordWrap() const { return wordWrap_; }
     int vAlign() const { return vAlign_; }
+    // How many pixels the caption lies down and to the right of where its alignment puts it,
+    // as a pressed button's caption sinks.
+    int captionShift() const { return captionShift_; }
 
     void setCaption(std::string caption) { caption_ = std::move(caption); }
     void setTextEffect(int value) { textEffect_ = clamp(value, 0, 3); }
@@ -74,6 +81,7 @@ public:
     void setHAlign(int value) { hAlign_ = clamp(value, 0, 2); }
     void setWordWrap(int value) { wordWrap_ = value; }
     void setVAlign(int value) { vAlign_ = clamp(value, 0, 2); }
+    void setCaptionShift(int value) { captionShift_ = clamp(value, 0, kMaxCaptionShift); }
 
     // Changes whenever the picture bytes are set, unique across all styles, so a decoded
     // picture can tell whether it still belongs to these bytes.
@@ -105,6 +113,7 @@ private:
     int hAlign_ = 1;
     int wordWrap_ = 0;
     int vAlign_ = 1;
+    int captionShift_ = 0;
     std::uint64_t pictureRevision_ = 0;
 };
 

@@ -98,8 +98,9 @@ CaptionPass captionPass(QPainter& painter, const FaceStyle& style, const SystemF
                         const QRect& textRect, const QRect& clip) {
     const QString text = captionLayoutText(style);
     const qreal degrees = font.escapement / 10.0;
-    const CaptionPart part =
-        visibleCaptionPart({text, captionFlags(style), painter.font(), textRect, clip, degrees});
+    const int shift = style.captionShift();
+    const CaptionPart part = visibleCaptionPart({text, captionFlags(style), painter.font(),
+                                                 textRect.translated(shift, shift), clip, degrees});
     CaptionPass pass{part.text, part.flags, part.rect, {}, degrees};
     if (pass.degrees != 0) pass.turnAbout = turnOrigin(painter, pass, part);
     return pass;

@@ -118,6 +118,8 @@ TEST(DerivedLooks, TheLooksGoTheWayTheirNamesSay) {
     EXPECT_LT(spread(disabled.backColour()), spread(normal.backColour()) / 2);
     EXPECT_EQ(spread(disabled.textColour()), 0);
     EXPECT_EQ(hot.textColour(), normal.textColour());
+    EXPECT_EQ(pressed.captionShift(), 1);
+    EXPECT_EQ(hot.captionShift() + disabled.captionShift(), 0);
     for (const FaceStyle* face : {&hot, &pressed, &disabled}) {
         EXPECT_EQ(face->caption(), normal.caption());
         EXPECT_EQ(face->border(), normal.border());

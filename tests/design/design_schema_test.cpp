@@ -163,6 +163,7 @@ TEST(DesignSchema, EveryDesignTheWriterWritesIsValid) {
         ExportOptions{ImageFormat::Png, {1, 3}, SheetLayout::Vertical, SkinKit::Css};
     design.states[1].face.setFont(FontSpec{.bold = true, .size = 12, .name = "宋体"});
     design.states[1].face.setWordWrap(1);
+    design.states[1].face.setCaptionShift(1);
     design.states[2].face.setPicture(Bytes{'B', 'M'});
     design.states[2].picturePath = "a.bmp";
     design.states[3].window = {"点击设置", "07", PictureRow::Cleared, "", "/a.png", FontSpec{}};

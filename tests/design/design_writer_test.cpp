@@ -22,6 +22,8 @@ TEST(DesignWriter, TheInitialDesignReadsBackUnchanged) {
     EXPECT_NE(text.find("\"caption\": \"正常按钮文字\""), std::string::npos);
     EXPECT_NE(text.find("\"backColour\": \"#FFA8FF\""), std::string::npos);  // red first
     EXPECT_NE(text.find("\"canvasColour\": \"#00FF00\""), std::string::npos);
+    // A field added later is written only where it is used, so older designs keep their text.
+    EXPECT_EQ(text.find("captionShift"), std::string::npos);
 }
 
 TEST(DesignWriter, EveryFieldSurvivesAWriteAndARead) {
@@ -42,6 +44,7 @@ TEST(DesignWriter, EveryFieldSurvivesAWriteAndARead) {
     hot.face.setPictureMode(0);
     hot.face.setHAlign(2);
     hot.face.setVAlign(0);
+    hot.face.setCaptionShift(1);
     hot.canvasColour = NoColour;
     design.title = "确定 \"蓝\"";
     design.desktopColours =
@@ -52,7 +55,7 @@ TEST(DesignWriter, EveryFieldSurvivesAWriteAndARead) {
     for (const char* member :
          {"\"border\": \"gradientFrame\"", "\"gradientMode\": \"topRightToBottomLeft\"",
           "\"textEffect\": \"embossed\"", "\"pictureMode\": \"topLeft\"", "\"hAlign\": \"right\"",
-          "\"vAlign\": \"top\"", "\"wordWrap\": true"}) {
+          "\"vAlign\": \"top\"", "\"wordWrap\": true", "\"captionShift\": 1"}) {
         EXPECT_NE(text.find(member), std::string::npos) << member;
     }
 }

@@ -59,6 +59,7 @@ TEST(SkinStretch, EachReasonKeepsTheCaptionInTheImages) {
         {"text effect", [](ButtonLook& l) { l.faces[0].setTextEffect(2); }, toolkits},
         {"wraps", [](ButtonLook& l) { l.faces[1].setWordWrap(1); }, toolkits},
         {"centred vertically", [](ButtonLook& l) { l.faces[3].setVAlign(0); }, everyKit},
+        {"is moved", [](ButtonLook& l) { l.faces[2].setCaptionShift(1); }, everyKit},
         {"centred horizontally", [](ButtonLook& l) { l.faces[2].setHAlign(2); }, centring},
     };
     for (const Case& c : cases) {

@@ -161,6 +161,26 @@ void expectLayersShifted(const QImage& plain, const QImage& effect, QPoint mainS
     }
 }
 
+// A shifted caption is the same caption, every layer moved down and right by the shift; at
+// the clip's edge it is cut like any other.
+TEST(CaptionLayer, AShiftedCaptionIsTheSameCaptionMovedDownAndRight) {
+    for (int effect : {0, 3}) {
+        FaceStyle style = captionStyle("确定 OK");
+        style.setTextEffect(effect);
+        const QImage still = render(style, kTextRect);
+        style.setCaptionShift(2);
+        const QImage shifted = render(style, kTextRect);
+        const QImage expected = still.copy(-2, -2, kSurfaceSize.width(), kSurfaceSize.height());
+        const QRect inner(2, 2, kSurfaceSize.width() - 2, kSurfaceSize.height() - 2);
+        EXPECT_EQ(shifted.copy(inner), expected.copy(inner)) << effect;
+        EXPECT_EQ(inkBounds(shifted, kBackgroundPixel),
+                  inkBounds(still, kBackgroundPixel).translated(2, 2));
+    }
+    FaceStyle cut = captionStyle("确定");
+    cut.setCaptionShift(kMaxCaptionShift);
+    EXPECT_TRUE(inkBounds(render(cut, kTextRect), kBackgroundPixel).isEmpty());
+}
+
 TEST(CaptionLayer, EffectLayerIsTheMainLayerShifted) {
     struct Case {
         int effect;

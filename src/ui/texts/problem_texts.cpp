@@ -170,6 +170,8 @@ const char* stretchReason(SkinStretch::Reason reason) {
             return "各状态的按钮文字不同";
         case Reason::NotCentredVertically:
             return "有按钮文字没有垂直居中";
+        case Reason::CaptionShifted:
+            return "有按钮文字移离了对齐位置";
         case Reason::TextEffect:
             return "有按钮文字带文字效果";
         case Reason::Wraps:

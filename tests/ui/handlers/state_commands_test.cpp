@@ -182,6 +182,11 @@ TEST_F(StateCommandsTest, TheOtherLooksAreDrawnFromTheNormalOneOnTheBoard) {
         EXPECT_EQ(picker(state, "按钮文字颜色").colour(), derivedCaptionColour(0x102030, look));
         EXPECT_EQ(face(state).style().caption(), normal.caption());
     }
+    // The pressed caption sinks by a pixel, and keeps sinking through later edits of its page.
+    EXPECT_EQ(face(ButtonState::Pressed).style().captionShift(), 1);
+    picker(ButtonState::Pressed, "按钮背景颜色").pickColour(0x204060);
+    EXPECT_EQ(face(ButtonState::Pressed).style().captionShift(), 1);
+    commands->undoCommand();
     commands->undoCommand();
     EXPECT_EQ(faces(), before);
 }
