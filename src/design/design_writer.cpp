@@ -149,7 +149,7 @@ std::string stateJson(const StateDesign& state, const PictureTable& pictures, in
     for (const FaceField& field : kFaceFields) {
         std::string json = faceFieldJson(field, state.face, depth + 1);
         if (field.writtenWhenChanged && json == faceFieldJson(field, kNewFace, depth + 1)) continue;
-        object.add(field.name, std::move(json));
+        object.add(field.name, json);
     }
     if (!state.picturePath.empty()) object.add("picture", jsonString(state.picturePath));
     if (const auto name = pictures.find(state.face.picture())) {
